@@ -1,0 +1,133 @@
+#include "core/exchange.h"
+
+#include <climits>
+
+#include "core/page_host.h"
+#include "core/text_format.h"
+#include "core/text_parse.h"
+#include "core/utf8.h"
+
+namespace qv {
+
+namespace exchange_messages {
+std::string integerBetween(long long lo, long long hi) {
+    return format("Enter an integer between %lld and %lld.", lo, hi);
+}
+std::string noMoreThan(int maxChars) { return format("Enter no more than %d characters.", maxChars); }
+}  // namespace exchange_messages
+
+std::string exchangeFormat(double value) { return formatG(value, 15); }
+
+Exchange& Exchange::number(int id, double& member) {
+    fields_.push_back({id,
+                       [id, &member](const Form& f) -> std::string {
+                           auto v = parseWholeDouble(f.text(id));
+                           if (!v) return exchange_messages::kNumber;
+                           member = *v;
+                           return {};
+                       },
+                       [id, &member](Form& f) { f.setText(id, exchangeFormat(member)); }});
+    return *this;
+}
+
+Exchange& Exchange::integer(int id, int& member) {
+    fields_.push_back({id,
+                       [id, &member](const Form& f) -> std::string {
+                           auto v = parseWholeInteger(f.text(id));
+                           if (!v || *v < INT_MIN || *v > INT_MAX) return exchange_messages::kInteger;
+                           member = static_cast<int>(*v);
+                           return {};
+                       },
+                       [id, &member](Form& f) { f.setText(id, format("%d", member)); }});
+    return *this;
+}
+
+Exchange& Exchange::integerInRange(int id, int& member, int lo, int hi) {
+    fields_.push_back({id,
+                       [id, &member, lo, hi](const Form& f) -> std::string {
+                           auto v = parseWholeInteger(f.text(id));
+                           if (!v || *v < INT_MIN || *v > INT_MAX) return exchange_messages::kInteger;
+                           if (*v < lo || *v > hi) return exchange_messages::integerBetween(lo, hi);
+                           member = static_cast<int>(*v);
+                           return {};
+                       },
+                       [id, &member](Form& f) { f.setText(id, format("%d", member)); }});
+    return *this;
+}
+
+Exchange& Exchange::positiveInteger(int id, unsigned& member) {
+    fields_.push_back({id,
+                       [id, &member](const Form& f) -> std::string {
+                           auto v = parseWholeInteger(f.text(id));
+                           if (!v || *v < 0 || *v > static_cast<long long>(UINT_MAX))
+                               return exchange_messages::kPositiveInteger;
+                           member = static_cast<unsigned>(*v);
+                           return {};
+                       },
+                       [id, &member](Form& f) { f.setText(id, format("%u", member)); }});
+    return *this;
+}
+
+Exchange& Exchange::text(int id, std::string& member, int maxChars) {
+    fields_.push_back({id,
+                       [id, &member, maxChars](const Form& f) -> std::string {
+                           const std::string& t = f.text(id);
+                           if (maxChars >= 0 && utf8Length(t) > static_cast<size_t>(maxChars))
+                               return exchange_messages::noMoreThan(maxChars);
+                           member = t;
+                           return {};
+                       },
+                       [id, &member](Form& f) { f.setText(id, member); }});
+    return *this;
+}
+
+Exchange& Exchange::check(int id, int& member) {
+    fields_.push_back({id,
+                       [id, &member](const Form& f) -> std::string {
+                           member = f.check(id);
+                           return {};
+                       },
+                       [id, &member](Form& f) { f.setCheck(id, member ? 1 : 0); }});
+    return *this;
+}
+
+Exchange& Exchange::radio(std::vector<int> ids, int& member) {
+    int first = ids.empty() ? 0 : ids.front();
+    fields_.push_back({first,
+                       [ids, &member](const Form& f) -> std::string {
+                           member = f.radioIndex(ids);
+                           return {};
+                       },
+                       [ids, &member](Form& f) { f.setRadioIndex(ids, member); }});
+    return *this;
+}
+
+Exchange& Exchange::selection(int id, int& member) {
+    fields_.push_back({id,
+                       [id, &member](const Form& f) -> std::string {
+                           member = f.selection(id);
+                           return {};
+                       },
+                       [id, &member](Form& f) { f.setSelection(id, member); }});
+    return *this;
+}
+
+bool Exchange::read(const Form& form, PageHost& host) const {
+    failedId_ = 0;
+    for (const Field& field : fields_) {
+        std::string error = field.read(form);
+        if (!error.empty()) {
+            failedId_ = field.id;
+            host.message(error);
+            host.focusControl(field.id);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Exchange::write(Form& form) const {
+    for (const Field& field : fields_) field.write(form);
+}
+
+}  // namespace qv

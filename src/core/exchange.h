@@ -1,0 +1,70 @@
+#pragma once
+// Field exchange: moves values between a Form and a page's members.
+//
+// A page builds one Exchange table, in the order its fields are read. read()
+// converts the control texts into the members and stops at the first field
+// that does not hold a valid value, after showing the framework's message for
+// it; the members of the fields before it have already been replaced. write()
+// formats every member back into the form. Numbers are written with "%.*g" at
+// precision 15, integers with "%d".
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/form.h"
+
+namespace qv {
+
+class PageHost;
+
+// The framework's validation messages.
+namespace exchange_messages {
+inline const char* const kNumber = "Enter a number.";
+inline const char* const kInteger = "Enter an integer.";
+inline const char* const kPositiveInteger = "Enter a positive integer.";
+std::string integerBetween(long long lo, long long hi);  // "Enter an integer between %1 and %2."
+std::string noMoreThan(int maxChars);                     // "Enter no more than %1 characters."
+}  // namespace exchange_messages
+
+class Exchange {
+public:
+    // Edit field holding a double.
+    Exchange& number(int id, double& member);
+    // Edit field holding a 32-bit integer; with a range, values outside it are refused.
+    Exchange& integer(int id, int& member);
+    Exchange& integerInRange(int id, int& member, int lo, int hi);
+    // Edit field holding an unsigned integer ("Enter a positive integer." on failure).
+    Exchange& positiveInteger(int id, unsigned& member);
+    // Edit field holding text; maxChars < 0 means no limit. Length counts characters.
+    Exchange& text(int id, std::string& member, int maxChars = -1);
+    // Check box: 0 or 1.
+    Exchange& check(int id, int& member);
+    // Radio group: index of the checked button among ids, -1 when none is checked.
+    Exchange& radio(std::vector<int> ids, int& member);
+    // Combo box, list box or tab control: selected index.
+    Exchange& selection(int id, int& member);
+
+    // Reads the form into the members, in table order. On failure shows the
+    // message through host, focuses the failed control and returns false.
+    bool read(const Form& form, PageHost& host) const;
+    // The id of the field that failed in the last read, 0 when none did.
+    int failedId() const { return failedId_; }
+    // Writes every member into the form.
+    void write(Form& form) const;
+
+private:
+    struct Field {
+        int id = 0;
+        // Returns an empty string on success, otherwise the message.
+        std::function<std::string(const Form&)> read;
+        std::function<void(Form&)> write;
+    };
+    std::vector<Field> fields_;
+    mutable int failedId_ = 0;
+};
+
+// Exchange formatting of a double: "%.*g" at precision 15.
+std::string exchangeFormat(double value);
+
+}  // namespace qv

@@ -1,0 +1,65 @@
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "core/text_format.h"
+#include "core/text_parse.h"
+
+using namespace qv;
+
+TEST(Format, ExponentHasThreeDigitsAndWidthAppliesToFinishedText) {
+    struct Case { std::string actual, expected; };
+    const Case cases[] = {
+        {format("%.1g", 1e20), "1e+020"},
+        {format("%.2G", 1.5e-7), "1.5E-007"},
+        {format("%8.2g", 166.0), "1.7e+002"},
+        {format("%10.4g", 1.5e-7), "  1.5e-007"},
+        {format("%10.4g", 12345.0), "1.234e+004"},
+        {format("%-10.4g|", 0.5), "0.5       |"},
+        {format("%e", 1.0), "1.000000e+000"},
+        {format("%.3e", -2.5e123), "-2.500e+123"},
+        {format("%.16g", 3.141592653589793), "3.141592653589793"},
+        {format("%.*g", 16, 7.257415615307994e306), "7.257415615307994e+306"},
+        {format("%16f", 0.0), "        0.000000"},
+        {format("%2d", 5), " 5"},
+        {format("%X", 0xFFFFFFFBu), "FFFFFFFB"},
+        {format("%o", 8u), "10"},
+        {format("%s=%d", "n", 3), "n=3"},
+        {format("Freq%s\tPhase%s\n", "(Hz)", "(Rad)"), "Freq(Hz)\tPhase(Rad)\n"},
+        {format("%.6g\t%.6g", 0.70710678, 2.5), "0.707107\t2.5"},
+        {format("%010.3g", -1.5e-7), "-01.5e-007"},
+        {format("%012.3g", -1.5e-7), "-0001.5e-007"},
+        {format("100%%"), "100%"},
+        {formatG(-0.0, 16), "-0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
+TEST(Format, WidenExponentLeavesOtherTextAlone) {
+    EXPECT_EQ(widenExponent("1e+20"), "1e+020");
+    EXPECT_EQ(widenExponent("-1.5E-7"), "-1.5E-007");
+    EXPECT_EQ(widenExponent("1e+300"), "1e+300");
+    EXPECT_EQ(widenExponent("inf"), "inf");
+    EXPECT_EQ(widenExponent("12"), "12");
+}
+
+// A desktop locale with a decimal comma must not change any conversion.
+TEST(Format, DecimalCommaLocaleChangesNothing) {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    std::string saved = previous ? previous : "C";
+    bool haveLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "ru_RU.UTF-8");
+    ASSERT_TRUE(haveLocale) << "a decimal-comma locale must be installed (locales-all)";
+    char probe[32];
+    std::snprintf(probe, sizeof probe, "%g", 0.5);
+    ASSERT_STREQ(probe, "0,5") << "the locale in force must really use a decimal comma";
+    EXPECT_EQ(format("%.4g", 0.5), "0.5");
+    EXPECT_EQ(formatG(1234.5678, 6), "1234.57");
+    EXPECT_DOUBLE_EQ(readDouble("0.5"), 0.5);
+    EXPECT_EQ(readDouble("0,5"), 0.0);
+    ASSERT_TRUE(parseWholeDouble("2.25").has_value());
+    EXPECT_DOUBLE_EQ(*parseWholeDouble("2.25"), 2.25);
+    EXPECT_FALSE(parseWholeDouble("2,25").has_value());
+    std::setlocale(LC_ALL, saved.c_str());
+}

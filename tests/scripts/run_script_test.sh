@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs a script test: NAME.qvs, or NAME.1.qvs, NAME.2.qvs, ... in turn against
+# one fresh settings folder, and compares the output of all runs, each followed
+# by "exit: CODE", with NAME.out.
+set -u
+exe=$1 dir=$2 name=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen
+export QUORVIT_TEST_DIR="$work"
+cd "$work"
+if [ -f "$dir/$name.qvs" ]; then runs=("$dir/$name.qvs"); else
+  mapfile -t runs < <(ls "$dir/$name".[0-9]*.qvs | sort -t. -k2 -n)
+fi
+: > actual.out
+for run in "${runs[@]}"; do
+  "$exe" --script "$run" >> actual.out 2> stderr.txt
+  echo "exit: $?" >> actual.out
+done
+if ! diff -u "$dir/$name.out" actual.out; then
+  echo "--- stderr of the last run:"; cat stderr.txt
+  exit 1
+fi
+# Files the runs must have written: NAME.files/<file> compared byte for byte.
+if [ -d "$dir/$name.files" ]; then
+  for f in "$dir/$name.files"/*; do
+    if ! cmp "$f" "$work/$(basename "$f")"; then echo "file $(basename "$f") differs"; exit 1; fi
+  done
+fi
