@@ -1,1 +1,59 @@
-int main() { return 0; }
+// Quorvit: an engineering calculator for electronics. One window with fourteen
+// tabs; `quorvit --script FILE` replays a script against the real windows.
+
+#include <QApplication>
+#include <clocale>
+#include <iostream>
+#include <memory>
+
+#include "app/app_services.h"
+#include "app/main_sheet.h"
+#include "app/script_runner.h"
+#include "ui/automation.h"
+#include "ui/resources.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("Varnex");
+    QApplication::setApplicationName("Quorvit");
+    QApplication::setWindowIcon(qv::ui::resourceIcon(128));
+    // Qt sets the user's locale; number texts must not follow it.
+    std::setlocale(LC_NUMERIC, "C");
+
+    QString scriptPath;
+    const QStringList args = QApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--script" && i + 1 < args.size()) {
+            scriptPath = args[++i];
+        } else {
+            std::cerr << "usage: quorvit [--script FILE]\n";
+            return 2;
+        }
+    }
+
+    std::unique_ptr<qv::app::ScriptRunner> runner;
+    if (!scriptPath.isEmpty()) {
+        auto lines = qv::app::ScriptRunner::readScript(scriptPath);
+        if (!lines) {
+            std::cerr << "quorvit: cannot read script " << scriptPath.toStdString() << "\n";
+            return 2;
+        }
+        runner = std::make_unique<qv::app::ScriptRunner>(std::move(*lines));
+        qv::ui::setAutomationObserver(runner.get());
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    qv::app::AppServices services;
+    int result = 0;
+    {
+        qv::app::MainSheet sheet(services);
+        sheet.show();
+        if (runner) {
+            runner->setSheet(&sheet);
+            runner->start();
+        }
+        result = QApplication::exec();
+    }
+    qv::ui::setAutomationObserver(nullptr);
+    return runner ? runner->exitCode() : result;
+}

@@ -1,0 +1,31 @@
+#include "app/about_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/dialog_units.h"
+#include "ui/svg_picture.h"
+
+namespace qv::app {
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("About Quorvit");
+    auto* icon = new ui::SvgPicture(128, this);
+    icon->setObjectName("128");
+    const DialogUnits units(font());
+    icon->setFixedSize(units.x(32), units.x(32));
+    auto* text = new QLabel("Quorvit Version 7.3", this);
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("1");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    layout->addWidget(text, 0, 1, Qt::AlignVCenter);
+    layout->addWidget(ok, 0, 2, Qt::AlignTop);
+    layout->setColumnStretch(1, 1);
+    setMinimumSize(units.x(235), units.y(76));
+}
+
+}  // namespace qv::app

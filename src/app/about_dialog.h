@@ -1,0 +1,14 @@
+#pragma once
+// The About box: application icon, version text and OK.
+
+#include <QDialog>
+
+namespace qv::app {
+
+class AboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+};
+
+}  // namespace qv::app

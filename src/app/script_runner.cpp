@@ -1,0 +1,612 @@
+#include "app/script_runner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QValidator>
+#include <algorithm>
+#include <iostream>
+
+#include "app/main_sheet.h"
+#include "app/script_line.h"
+#include "core/text_format.h"
+#include "core/text_parse.h"
+#include "views/graph_window.h"
+
+namespace qv::app {
+
+namespace {
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+bool parseIndex(const std::string& text, int* out) {
+    auto value = parseWholeInteger(text);
+    if (!value || *value < 0 || *value > 1000000) return false;
+    *out = static_cast<int>(*value);
+    return true;
+}
+
+bool isEditor(QWidget* w) {
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+}
+
+bool isReadOnly(QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->isReadOnly();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->isReadOnly();
+    if (auto* e = qobject_cast<QTextEdit*>(w)) return e->isReadOnly();
+    return false;
+}
+
+std::string treeRow(const QTreeWidget* tree, int row, const QString& separator) {
+    QStringList cells;
+    const QTreeWidgetItem* item = tree->topLevelItem(row);
+    for (int c = 0; c < tree->columnCount(); ++c) cells << item->text(c);
+    return str(cells.join(separator));
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<std::string> lines, QObject* parent) : QObject(parent), lines_(std::move(lines)) {}
+
+ScriptRunner::~ScriptRunner() = default;
+
+std::optional<std::vector<std::string>> ScriptRunner::readScript(const QString& path) {
+    std::string content;
+    if (path == "-") {
+        std::string line;
+        while (std::getline(std::cin, line)) content += line + "\n";
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        content = file.readAll().toStdString();
+    }
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::string line = content.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+void ScriptRunner::start() { scheduleNext(); }
+
+void ScriptRunner::scheduleNext() {
+    if (scheduled_) return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, &ScriptRunner::step);
+}
+
+void ScriptRunner::print(const std::string& line) { std::cout << line << '\n' << std::flush; }
+
+void ScriptRunner::fail(const std::string& text) {
+    print("FAIL " + text);
+    if (exitCode_ == 0) exitCode_ = 1;
+}
+
+void ScriptRunner::step() {
+    scheduled_ = false;
+    if (finished_) {
+        finish();
+        return;
+    }
+    while (next_ < lines_.size()) {
+        const std::string& line = lines_[next_];
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') {
+            ++next_;
+            continue;
+        }
+        break;
+    }
+    if (next_ >= lines_.size()) {
+        finished_ = true;
+        finish();
+        return;
+    }
+    currentLine_ = next_ + 1;
+    const size_t lineNumber = currentLine_;
+    auto words = splitScriptLine(lines_[next_++]);
+    std::string error = words ? execute(*words) : std::string("unterminated quote");
+    if (!error.empty() && !finished_) {
+        print("ERROR line " + std::to_string(lineNumber) + ": " + error);
+        exitCode_ = 2;
+        finished_ = true;
+    }
+    if (sheet_ && sheet_->isHidden() && !finished_) finished_ = true;  // the sheet was closed by the line
+    if (finished_) {
+        if (!scheduled_) finish();
+        return;
+    }
+    // A line that closed a modal window resumes once that window's loop has returned.
+    bool modalUnwinding = !modals_.empty() && modals_.back() && !modals_.back()->isVisible();
+    bool saveUnwinding = saveLoop_ && saveLoopAnswered_;
+    if (!modalUnwinding && !saveUnwinding) scheduleNext();
+}
+
+void ScriptRunner::finish() {
+    if (saveLoop_) {
+        // A save dialog still waits: it is cancelled.
+        if (!saveLoopAnswered_) {
+            saveLoopAnswer_.reset();
+            saveLoopAnswered_ = true;
+            saveLoop_->quit();
+        }
+        return;
+    }
+    while (!modals_.empty() && !modals_.back()) modals_.pop_back();
+    if (!modals_.empty()) {
+        if (modals_.back()->isVisible()) modals_.back()->reject();
+        return;  // modalClosed() comes back here
+    }
+    if (closingDown_) return;
+    closingDown_ = true;
+    if (sheet_) sheet_->close();
+    QCoreApplication::exit(exitCode_);
+}
+
+// --- Observer -------------------------------------------------------------
+
+void ScriptRunner::messageShown(const QString& text) { print("message: " + escapePrinted(str(text))); }
+
+void ScriptRunner::modalOpened(QDialog* dialog) {
+    modals_.push_back(dialog);
+    print("window: " + escapePrinted(str(dialog->windowTitle())));
+    scheduleNext();
+}
+
+void ScriptRunner::modalClosed(QDialog* dialog) {
+    for (auto it = modals_.begin(); it != modals_.end();) {
+        if (!*it || *it == dialog) it = modals_.erase(it);
+        else ++it;
+    }
+    scheduleNext();
+}
+
+std::optional<QString> ScriptRunner::saveFileDialog(const QString& proposedName) {
+    print("save-dialog: " + escapePrinted(str(proposedName)));
+    if (!saveAnswers_.empty()) {
+        std::optional<QString> answer = saveAnswers_.front();
+        saveAnswers_.pop_front();
+        return answer;
+    }
+    if (finished_ || saveLoop_) return std::nullopt;
+    // No answer given yet: the dialog waits for the next save-as or cancel-save line.
+    QEventLoop loop;
+    saveLoop_ = &loop;
+    saveLoopAnswered_ = false;
+    saveLoopAnswer_.reset();
+    scheduleNext();
+    loop.exec();
+    saveLoop_ = nullptr;
+    std::optional<QString> answer = saveLoopAnswer_;
+    saveLoopAnswer_.reset();
+    scheduleNext();
+    return answer;
+}
+
+void ScriptRunner::helpRequested(int context) { print("help: " + std::to_string(context)); }
+
+// --- Lines ----------------------------------------------------------------
+
+std::string ScriptRunner::execute(const std::vector<std::string>& w) {
+    if (w.empty()) return {};
+    const std::string& c = w[0];
+    auto need = [&](size_t n) { return w.size() >= n + 1; };
+    if (c == "tab") return need(1) ? doTab(w) : "tab needs a caption or number";
+    if (c == "set") return need(2) ? doSet(w) : "set needs an id and a text";
+    if (c == "click") return need(1) ? doClick(w) : "click needs an id";
+    if (c == "select") return need(2) ? doSelect(w) : "select needs an id and an index";
+    if (c == "rows") return need(1) ? doRows(w) : "rows needs an id";
+    if (c == "dblclick") return need(1) ? doDoubleClick(w) : "dblclick needs an id";
+    if (c == "menu") return need(1) ? doMenu(w) : "menu needs a command";
+    if (c == "key") return need(1) ? doKey(w) : "key needs a name";
+    if (c == "get") return need(1) ? doGet(w, false) : "get needs an id";
+    if (c == "expect") return need(2) ? doGet(w, true) : "expect needs an id and a text";
+    if (c == "state") return need(1) ? doState(w, false) : "state needs an id";
+    if (c == "expect-state") return need(2) ? doState(w, true) : "expect-state needs an id and words";
+    if (c == "items") return need(1) ? doItems(w) : "items needs an id";
+    if (c == "list") return doList();
+    if (c == "save-as") return need(1) ? doSaveAnswer(QString::fromStdString(w[1])) : "save-as needs a path";
+    if (c == "cancel-save") return doSaveAnswer(std::nullopt);
+    if (c == "plot-click") return need(2) ? doPlotClick(w) : "plot-click needs X and Y";
+    if (c == "points") return doPoints();
+    if (c == "use") return need(1) ? doUse(w) : "use needs a caption";
+    if (c == "close") return doClose();
+    if (c == "clipboard") {
+        print("clipboard: " + escapePrinted(str(QGuiApplication::clipboard()->text())));
+        return {};
+    }
+    if (c == "screenshot") return need(1) ? doScreenshot(w) : "screenshot needs a path";
+    return "unknown command " + c;
+}
+
+QWidget* ScriptRunner::currentWindow() const {
+    for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
+        if (*it && (*it)->isVisible()) return *it;
+    if (used_ && used_->isVisible()) return used_;
+    return sheet_;
+}
+
+QWidget* ScriptRunner::findControl(const std::string& idText, std::string* error) const {
+    auto id = parseWholeInteger(idText);
+    if (!id || *id == 0) {
+        *error = "bad control id " + idText;
+        return nullptr;
+    }
+    const QString name = QString::number(*id);
+    QWidget* window = currentWindow();
+    QWidget* found = nullptr;
+    if (window == sheet_ && sheet_) {
+        if (ui::PropertyPage* page = sheet_->currentPage()) found = page->binder().widget(static_cast<int>(*id));
+    }
+    if (!found && window) {
+        for (QWidget* child : window->findChildren<QWidget*>(name)) {
+            // On the main sheet only the current tab's controls can be reached.
+            if (window == sheet_ && !child->isVisibleTo(window)) continue;
+            found = child;
+            break;
+        }
+    }
+    if (!found) *error = "unknown id " + idText;
+    return found;
+}
+
+std::string ScriptRunner::doTab(const std::vector<std::string>& w) {
+    if (currentWindow() != sheet_ || !sheet_) return "the main sheet is not the current window";
+    QTabWidget* tabs = sheet_->tabs();
+    int index = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (str(tabs->tabText(i)) == w[1]) index = i;
+    int number = 0;
+    if (index < 0 && parseIndex(w[1], &number) && number >= 1 && number <= tabs->count()) index = number - 1;
+    if (index < 0) return "unknown tab " + w[1];
+    tabs->setCurrentIndex(index);
+    return {};
+}
+
+std::string ScriptRunner::doSet(const std::vector<std::string>& w) {
+    std::string error;
+    QWidget* widget = findControl(w[1], &error);
+    if (!widget) return error;
+    if (!isEditor(widget)) return "control " + w[1] + " is not an edit field";
+    if (!widget->isEnabled()) return "edit " + w[1] + " is disabled";
+    if (!widget->isVisibleTo(widget->window())) return "edit " + w[1] + " is hidden";
+    if (isReadOnly(widget)) return "edit " + w[1] + " is read-only";
+    const QString typed = QString::fromStdString(w[2]);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // Typing: each character is refused where the edit's length limit or validator would refuse it.
+        QString text;
+        for (QChar ch : typed) {
+            if (text.size() >= edit->maxLength()) break;
+            QString candidate = text + ch;
+            int pos = static_cast<int>(candidate.size());
+            if (edit->validator() && edit->validator()->validate(candidate, pos) == QValidator::Invalid) continue;
+            text = candidate;
+        }
+        edit->setText(text);
+        emit edit->textEdited(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        plain->setPlainText(typed);
+    } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+        rich->setPlainText(typed);
+    }
+    return {};
+}
+
+std::string ScriptRunner::doClick(const std::vector<std::string>& w) {
+    std::string error;
+    QWidget* widget = findControl(w[1], &error);
+    if (!widget) return error;
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (!button) return "control " + w[1] + " is not a button";
+    if (!button->isEnabled()) return "button " + w[1] + " is disabled";
+    if (!button->isVisibleTo(button->window())) return "button " + w[1] + " is hidden";
+    button->click();
+    return {};
+}
+
+std::string ScriptRunner::doSelect(const std::vector<std::string>& w) {
+    std::string error;
+    QWidget* widget = findControl(w[1], &error);
+    if (!widget) return error;
+    int index = 0;
+    if (!parseIndex(w[2], &index)) return "bad index " + w[2];
+    if (!widget->isEnabled()) return "control " + w[1] + " is disabled";
+    if (!widget->isVisibleTo(widget->window())) return "control " + w[1] + " is hidden";
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (index >= combo->count()) return "no item " + w[2] + " in " + w[1];
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        if (index >= list->count()) return "no item " + w[2] + " in " + w[1];
+        list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+        if (index >= tree->topLevelItemCount()) return "no row " + w[2] + " in " + w[1];
+        tree->setCurrentItem(tree->topLevelItem(index), 0, QItemSelectionModel::ClearAndSelect);
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        if (index >= tabs->count()) return "no tab " + w[2] + " in " + w[1];
+        tabs->setCurrentIndex(index);
+    } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+        if (index >= bar->count()) return "no tab " + w[2] + " in " + w[1];
+        bar->setCurrentIndex(index);
+    } else {
+        return "control " + w[1] + " has no items to select";
+    }
+    return {};
+}
+
+std::string ScriptRunner::doRows(const std::vector<std::string>& w) {
+    std::string error;
+    QWidget* widget = findControl(w[1], &error);
+    if (!widget) return error;
+    std::vector<int> rows;
+    for (size_t i = 2; i < w.size(); ++i) {
+        int row = 0;
+        if (!parseIndex(w[i], &row)) return "bad row " + w[i];
+        rows.push_back(row);
+    }
+    if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+        for (int row : rows)
+            if (row >= tree->topLevelItemCount()) return "no row " + std::to_string(row) + " in " + w[1];
+        {
+            QSignalBlocker blocker(tree);
+            tree->clearSelection();
+            for (int row : rows) tree->topLevelItem(row)->setSelected(true);
+        }
+        emit tree->itemSelectionChanged();
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        for (int row : rows)
+            if (row >= list->count()) return "no row " + std::to_string(row) + " in " + w[1];
+        {
+            QSignalBlocker blocker(list);
+            list->clearSelection();
+            for (int row : rows) list->item(row)->setSelected(true);
+        }
+        emit list->itemSelectionChanged();
+    } else {
+        return "control " + w[1] + " is not a list";
+    }
+    return {};
+}
+
+std::string ScriptRunner::doDoubleClick(const std::vector<std::string>& w) {
+    std::string error;
+    QWidget* widget = findControl(w[1], &error);
+    if (!widget) return error;
+    if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+        QList<QTreeWidgetItem*> selected = tree->selectedItems();
+        emit tree->itemDoubleClicked(selected.isEmpty() ? nullptr : selected.front(), 0);
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        QList<QListWidgetItem*> selected = list->selectedItems();
+        emit list->itemDoubleClicked(selected.isEmpty() ? nullptr : selected.front());
+    } else if (qobject_cast<QComboBox*>(widget)) {
+        for (QWidget* p = widget; p; p = p->parentWidget())
+            if (auto* page = qobject_cast<ui::PropertyPage*>(p)) {
+                page->forwardDoubleClick(ui::Binder::controlId(widget));
+                return {};
+            }
+        return "combo box " + w[1] + " has no double-click handler";
+    } else {
+        return "control " + w[1] + " is not a list";
+    }
+    return {};
+}
+
+std::string ScriptRunner::doMenu(const std::vector<std::string>& w) {
+    int command = 0;
+    if (!parseIndex(w[1], &command)) return "bad menu command " + w[1];
+    if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* action : popup->actions())
+            if (action->data().toInt() == command && !action->isSeparator()) {
+                if (!action->isEnabled()) return "menu command " + w[1] + " is disabled";
+                popup->close();
+                action->trigger();
+                return {};
+            }
+        return "no command " + w[1] + " in the open menu";
+    }
+    if (!sheet_) return "no window menu";
+    for (QAction* action : sheet_->windowMenu()->actions())
+        if (action->data().toInt() == command && !action->isSeparator()) {
+            if (!action->isEnabled()) return "menu command " + w[1] + " is disabled";
+            sheet_->windowMenuCommand(command);
+            return {};
+        }
+    return "no command " + w[1] + " in the window menu";
+}
+
+std::string ScriptRunner::doKey(const std::vector<std::string>& w) {
+    static const std::pair<const char*, Qt::Key> keys[] = {
+        {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},
+        {"F1", Qt::Key_F1},         {"Tab", Qt::Key_Tab},       {"Space", Qt::Key_Space},
+    };
+    Qt::Key key = Qt::Key_unknown;
+    for (const auto& [name, k] : keys)
+        if (w[1] == name) key = k;
+    if (key == Qt::Key_unknown) return "unknown key " + w[1];
+    QWidget* window = currentWindow();
+    if (!window) return "no current window";
+    QWidget* target = window->focusWidget();
+    if (!target || !target->isVisibleTo(window)) target = window;
+    QString text = key == Qt::Key_Tab ? "\t" : key == Qt::Key_Space ? " " : key == Qt::Key_Return ? "\r" : "";
+    QPointer<QWidget> guard(target);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    if (guard) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(guard, &release);
+    }
+    return {};
+}
+
+std::string ScriptRunner::doGet(const std::vector<std::string>& w, bool expect) {
+    std::string error;
+    QWidget* widget = findControl(w[1], &error);
+    if (!widget) return error;
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) text = edit->text();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) text = plain->toPlainText();
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget)) text = rich->toPlainText();
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QVariant caption = button->property("qvCaption");
+        text = caption.isValid() ? caption.toString() : button->text();
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(widget)) text = combo->currentText();
+    else if (auto* list = qobject_cast<QListWidget*>(widget)) text = list->currentItem() ? list->currentItem()->text() : QString();
+    else return "control " + w[1] + " has no text";
+    const std::string actual = str(text);
+    if (!expect) {
+        print(w[1] + ": " + escapePrinted(actual));
+    } else if (actual != w[2]) {
+        fail(w[1] + ": expected \"" + escapePrinted(w[2]) + "\", got \"" + escapePrinted(actual) + "\"");
+    }
+    return {};
+}
+
+std::string ScriptRunner::doState(const std::vector<std::string>& w, bool expect) {
+    std::string error;
+    QWidget* widget = findControl(w[1], &error);
+    if (!widget) return error;
+    std::vector<std::string> words;
+    words.push_back(widget->isEnabled() ? "enabled" : "disabled");
+    if (isEditor(widget)) words.push_back(isReadOnly(widget) ? "readonly" : "editable");
+    words.push_back(widget->isVisibleTo(widget->window()) ? "visible" : "hidden");
+    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
+        words.push_back(static_cast<QAbstractButton*>(widget)->isChecked() ? "checked" : "unchecked");
+    std::string joined;
+    for (const auto& word : words) joined += (joined.empty() ? "" : " ") + word;
+    if (!expect) {
+        print(w[1] + ": " + joined);
+        return {};
+    }
+    std::string wanted;
+    bool ok = true;
+    for (size_t i = 2; i < w.size(); ++i) {
+        wanted += (wanted.empty() ? "" : " ") + w[i];
+        if (std::find(words.begin(), words.end(), w[i]) == words.end()) ok = false;
+    }
+    if (!ok) fail(w[1] + ": expected \"" + wanted + "\", got \"" + joined + "\"");
+    return {};
+}
+
+std::string ScriptRunner::doItems(const std::vector<std::string>& w) {
+    std::string error;
+    QWidget* widget = findControl(w[1], &error);
+    if (!widget) return error;
+    std::vector<std::string> items;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        for (int i = 0; i < combo->count(); ++i) items.push_back(str(combo->itemText(i)));
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        for (int i = 0; i < list->count(); ++i) items.push_back(str(list->item(i)->text()));
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) items.push_back(treeRow(tree, i, "\t"));
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        for (int i = 0; i < tabs->count(); ++i) items.push_back(str(tabs->tabText(i)));
+    } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+        for (int i = 0; i < bar->count(); ++i) items.push_back(str(bar->tabText(i)));
+    } else {
+        return "control " + w[1] + " has no items";
+    }
+    for (size_t i = 0; i < items.size(); ++i)
+        print(w[1] + "[" + std::to_string(i) + "]: " + escapePrinted(items[i]));
+    return {};
+}
+
+std::string ScriptRunner::doList() {
+    QWidget* window = currentWindow();
+    if (!window || window == sheet_) return "no list window is current";
+    auto* tree = window->findChild<QTreeWidget*>();
+    if (!tree) return "the current window has no list";
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) print("row: " + treeRow(tree, i, "\t"));
+    return {};
+}
+
+std::string ScriptRunner::doSaveAnswer(std::optional<QString> answer) {
+    if (saveLoop_ && !saveLoopAnswered_) {
+        saveLoopAnswer_ = answer;
+        saveLoopAnswered_ = true;
+        saveLoop_->quit();
+    } else {
+        saveAnswers_.push_back(answer);
+    }
+    return {};
+}
+
+std::string ScriptRunner::doPlotClick(const std::vector<std::string>& w) {
+    auto* graph = qobject_cast<views::GraphWindow*>(currentWindow());
+    if (!graph) return "no graph window is current";
+    auto x = parseWholeInteger(w[1]);
+    auto y = parseWholeInteger(w[2]);
+    if (!x || !y || *x < -100000 || *x > 100000 || *y < -100000 || *y > 100000) return "bad position";
+    graph->clickPlot(QPoint(static_cast<int>(*x), static_cast<int>(*y)));
+    return {};
+}
+
+std::string ScriptRunner::doPoints() {
+    auto* graph = qobject_cast<views::GraphWindow*>(currentWindow());
+    if (!graph) return "no graph window is current";
+    const GraphRequest& r = graph->request();
+    for (size_t i = 0; i < r.x.size(); ++i) {
+        double y1 = i < r.y1.size() ? r.y1[i] : 0.0;
+        double y2 = i < r.y2.size() ? r.y2[i] : 0.0;
+        print("point: " + format("%.10g\t%.10g\t%.10g", r.x[i], y1, y2));
+    }
+    return {};
+}
+
+std::string ScriptRunner::doUse(const std::vector<std::string>& w) {
+    if (w[1] == "main") {
+        if (!modals_.empty()) return "a modal window is open";
+        used_ = nullptr;
+        return {};
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || str(top->windowTitle()) != w[1]) continue;
+        if (!modals_.empty() && top != modals_.back()) return "a modal window is open";
+        if (modals_.empty()) used_ = top;
+        return {};
+    }
+    return "no open window " + w[1];
+}
+
+std::string ScriptRunner::doClose() {
+    QWidget* window = currentWindow();
+    if (!window) return "no current window";
+    if (window == sheet_) {
+        finished_ = true;
+        return {};
+    }
+    window->close();
+    if (window == used_) used_ = nullptr;
+    return {};
+}
+
+std::string ScriptRunner::doScreenshot(const std::vector<std::string>& w) {
+    QWidget* window = currentWindow();
+    if (!window) return "no current window";
+    if (!window->grab().save(QString::fromStdString(w[1]), "PNG")) return "cannot write " + w[1];
+    return {};
+}
+
+}  // namespace qv::app

@@ -1,0 +1,33 @@
+#pragma once
+// Hooks through which the script mode watches and answers the windows. When no
+// observer is installed (a normal run) every function does nothing and the
+// windows behave as usual.
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+
+namespace qv::ui {
+
+class AutomationObserver {
+public:
+    virtual ~AutomationObserver() = default;
+    // A message box would appear; the observer reports it and the box is not shown.
+    virtual void messageShown(const QString& text) = 0;
+    // A modal window opens (before its loop runs) and has closed (after it).
+    virtual void modalOpened(QDialog* dialog) = 0;
+    virtual void modalClosed(QDialog* dialog) = 0;
+    // The save-file dialog opens with this proposed name: answer with a path,
+    // or with an empty optional for Cancel.
+    virtual std::optional<QString> saveFileDialog(const QString& proposedName) = 0;
+    // Help was asked for.
+    virtual void helpRequested(int context) = 0;
+};
+
+AutomationObserver* automationObserver();
+void setAutomationObserver(AutomationObserver* observer);
+
+// Runs a dialog modally, telling the observer when it opens and closes.
+int runModal(QDialog* dialog);
+
+}  // namespace qv::ui
