@@ -22,6 +22,8 @@ MainSheet::MainSheet(AppServices& services, QWidget* parent)
       tabs_(new QTabWidget(this)),
       windowMenu_(new QMenu(this)) {
     setWindowTitle("Quorvit. v7.4 (2018)");
+    // The sheet's tab control has the framework's id for it.
+    tabs_->setObjectName("12320");
     setWindowIcon(ui::resourceIcon(128));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

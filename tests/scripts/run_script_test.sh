@@ -9,6 +9,8 @@ trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen
 export QUORVIT_TEST_DIR="$work"
 cd "$work"
+# NAME.env may set the environment of the runs (a desktop locale, say).
+if [ -f "$dir/$name.env" ]; then set -a; . "$dir/$name.env"; set +a; fi
 if [ -f "$dir/$name.qvs" ]; then runs=("$dir/$name.qvs"); else
   mapfile -t runs < <(ls "$dir/$name".[0-9]*.qvs | sort -t. -k2 -n)
 fi
