@@ -1,0 +1,293 @@
+// The graph window as a widget: read-outs, check boxes, keys, pointer shape,
+// layout and what it paints. Pixel positions are worked out from plotRect()
+// with the mapping of a point: column left + trunc(sx * (x - x0)), row
+// bottom - trunc((v - min) * sy), bottom = top + height.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "views/graph_window.h"
+
+using qv::GraphRequest;
+using qv::views::GraphWindow;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+// Four points 100 Hz apart. Curve 1 rises through zero, curve 2 falls to zero.
+GraphRequest sampleRequest() {
+    GraphRequest r;
+    r.x = {100, 200, 300, 400};
+    r.y1 = {-1.5, -0.5, 0.5, 1.5};
+    r.y2 = {3, 2, 1, 0};
+    r.title = "Test sweep";
+    r.name1 = "|Z|";
+    r.name2 = "φ";
+    return r;
+}
+
+std::string text(const GraphWindow& w, int id) {
+    auto* e = w.findChild<QLineEdit*>(QString::number(id));
+    return e ? e->text().toStdString() : "<missing " + std::to_string(id) + ">";
+}
+
+void clickBox(GraphWindow& w, int id) {
+    auto* box = w.findChild<QCheckBox*>(QString::number(id));
+    ASSERT_NE(box, nullptr);
+    box->click();
+}
+
+QImage picture(GraphWindow& w) { return w.grab().toImage(); }
+
+// Counts the pixels of a colour in a rectangle of the picture.
+int count(const QImage& img, const QRect& area, const QColor& color) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixelColor(x, y) == color) ++n;
+    return n;
+}
+
+// The inside of the frame (its 1-pixel border left out).
+QRect frameInside(const GraphWindow& w) { return w.plotRect().adjusted(-2, -2, 2, 2); }
+
+struct Readouts {
+    const char* x;
+    const char* v1;
+    const char* v2;
+};
+
+void expectReadouts(const GraphWindow& w, const Readouts& r) {
+    EXPECT_EQ(text(w, 1401), r.x);
+    EXPECT_EQ(text(w, 1402), r.v1);
+    EXPECT_EQ(text(w, 1404), r.v2);
+}
+
+}  // namespace
+
+TEST(GraphWindow, CaptionNamesAndOpeningCursorAtTheMiddle) {
+    GraphWindow w(sampleRequest());
+    EXPECT_EQ(w.windowTitle().toStdString(), "Test sweep");
+    EXPECT_EQ(w.findChild<QLabel*>("1407")->text().toStdString(), "|Z|");
+    EXPECT_EQ(w.findChild<QLabel*>("1408")->text().toStdString(), "φ");
+    // The middle of the plot aims at 250 Hz: the point to the right of it.
+    expectReadouts(w, {"300", "0.5", "1"});
+    for (int id : {1401, 1402, 1404}) EXPECT_TRUE(w.findChild<QLineEdit*>(QString::number(id))->isReadOnly());
+    for (int id : {1405, 1406}) EXPECT_TRUE(w.findChild<QCheckBox*>(QString::number(id))->isChecked());
+
+    GraphRequest untitled = sampleRequest();
+    untitled.title.clear();
+    GraphWindow u(untitled);
+    EXPECT_EQ(u.windowTitle().toStdString(), "График");
+}
+
+TEST(GraphWindow, ClicksMoveTheCursorAndItsReadouts) {
+    GraphWindow w(sampleRequest());
+    const int width = w.plotRect().width();
+    struct Case {
+        QPoint offset;
+        Readouts readouts;
+    };
+    const Case cases[] = {
+        {{0, 0}, {"100", "-1.5", "3"}},
+        {{1, 7}, {"200", "-0.5", "2"}},  // between points: the right-hand one
+        {{width / 2, 0}, {"300", "0.5", "1"}},
+        {{-50, 0}, {"100", "-1.5", "3"}},
+        {{width + 50, 0}, {"400", "1.5", "0"}},
+        {{width, 0}, {"400", "1.5", "0"}},
+    };
+    for (const Case& c : cases) {
+        w.clickPlot(c.offset);
+        expectReadouts(w, c.readouts);
+    }
+
+    // A real left button press at the same place as offset (1, 7).
+    QPoint at = w.plotRect().topLeft() + QPoint(1, 7);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    w.clickPlot({0, 0});
+    QApplication::sendEvent(&w, &press);
+    expectReadouts(w, {"200", "-0.5", "2"});
+}
+
+TEST(GraphWindow, PaintsCurvesMarkersCursorAndZeroLine) {
+    GraphWindow w(sampleRequest());
+    const QRect plot = w.plotRect();
+    const int left = plot.left(), top = plot.top(), width = plot.width(), height = plot.height();
+    const int bottom = top + height;
+    QImage img = picture(w);
+
+    // Point 0 of curve 1 is the minimum at the left edge: a red marker outline
+    // around (left, bottom) with a white inside, the line leaving up-right.
+    EXPECT_EQ(img.pixelColor(left - 2, bottom - 2), kRed);
+    EXPECT_EQ(img.pixelColor(left + 1, bottom + 1), kRed);
+    EXPECT_EQ(img.pixelColor(left - 1, bottom - 1), kWhite);
+    EXPECT_EQ(img.pixelColor(left + 2, bottom + 1), kWhite);  // just outside the marker
+
+    // Curve 1 changes sign: its zero line (row of 0 on a -1.5..1.5 scale) is
+    // dashed red. Along its left third nothing else is drawn.
+    const int zeroRow = bottom - static_cast<int>(1.5 * (height / 3.0));
+    QRect zeroStretch(left + 4, zeroRow, width / 3 - 10, 1);
+    int red = count(img, zeroStretch, kRed), white = count(img, zeroStretch, kWhite);
+    EXPECT_GT(red, zeroStretch.width() / 2);
+    EXPECT_GT(white, 0);
+    EXPECT_EQ(red + white, zeroStretch.width());
+
+    // Curve 2 only reaches 0 (its minimum): no zero line along the bottom.
+    QRect bottomStretch(left + 10, bottom, width / 2 - 10, 1);
+    EXPECT_EQ(count(img, bottomStretch, kWhite), bottomStretch.width());
+
+    // The cursor sits on point 2: a black column, and red and green rows at
+    // the values 0.5 and 1 of the two curves.
+    const int cursorColumn = left + static_cast<int>(200 * (width / 300.0));
+    const int row1 = bottom - static_cast<int>(2.0 * (height / 3.0));
+    const int row2 = bottom - static_cast<int>(1.0 * (height / 3.0));
+    EXPECT_EQ(img.pixelColor(cursorColumn, top + height / 4), kBlack);
+    EXPECT_EQ(img.pixelColor(left + width / 6, row1), kRed);
+    EXPECT_EQ(img.pixelColor(left + width / 6, row2), kGreen);
+
+    // After a click on point 0 the cursor column is the left edge.
+    w.clickPlot({0, 0});
+    img = picture(w);
+    EXPECT_EQ(img.pixelColor(left, top + height / 4), kBlack);
+    EXPECT_EQ(img.pixelColor(cursorColumn, top + height / 4), kWhite);
+
+    // The frame has a black border around a white inside (the plot's corners
+    // hold markers, so look beside the left edge).
+    QRect frame = plot.adjusted(-3, -3, 3, 3);
+    EXPECT_EQ(img.pixelColor(frame.topLeft()), kBlack);
+    EXPECT_EQ(img.pixelColor(frame.bottomRight()), kBlack);
+    EXPECT_EQ(img.pixelColor(frame.left() + 1, top + height / 4), kWhite);
+}
+
+TEST(GraphWindow, CheckBoxesHideCurvesButReadoutsFollowClicks) {
+    GraphWindow w(sampleRequest());
+    const QRect inside = frameInside(w);
+
+    clickBox(w, 1405);
+    QImage img = picture(w);
+    EXPECT_EQ(count(img, inside, kRed), 0);
+    EXPECT_GT(count(img, inside, kGreen), 0);
+    EXPECT_GT(count(img, inside, kBlack), 0);  // the cursor stays while a curve is shown
+
+    clickBox(w, 1406);
+    img = picture(w);
+    EXPECT_EQ(count(img, inside, kWhite), inside.width() * inside.height());
+
+    w.clickPlot({0, 0});
+    expectReadouts(w, {"100", "-1.5", "3"});
+    img = picture(w);
+    EXPECT_EQ(count(img, inside, kWhite), inside.width() * inside.height());
+
+    clickBox(w, 1405);
+    img = picture(w);
+    EXPECT_GT(count(img, inside, kRed), 0);
+    EXPECT_EQ(count(img, inside, kGreen), 0);
+}
+
+TEST(GraphWindow, FewerThanTwoPointsShowAnEmptyPlot) {
+    GraphRequest one = sampleRequest();
+    one.x = {100};
+    one.y1 = {1};
+    one.y2 = {2};
+    GraphWindow w(one);
+    w.clickPlot({5, 5});
+    expectReadouts(w, {"", "", ""});
+    const QRect inside = frameInside(w);
+    EXPECT_EQ(count(picture(w), inside, kWhite), inside.width() * inside.height());
+}
+
+TEST(GraphWindow, NonFiniteValuesAreReadOutAndLeftUndrawn) {
+    GraphRequest r = sampleRequest();
+    r.y1 = {-1.5, std::nan(""), 0.5, 1.5};
+    GraphWindow w(r);
+    w.clickPlot({1, 0});
+    expectReadouts(w, {"200", "nan", "2"});
+    EXPECT_GT(count(picture(w), frameInside(w), kRed), 0);  // the other points are still drawn
+}
+
+TEST(GraphWindow, EnterAndEscapeClose) {
+    struct Case {
+        int key;
+        int result;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, QDialog::Accepted},
+        {Qt::Key_Enter, QDialog::Accepted},
+        {Qt::Key_Escape, QDialog::Rejected},
+    };
+    for (const Case& c : cases) {
+        GraphWindow w(sampleRequest());
+        w.setResult(-1);
+        w.show();
+        QKeyEvent key(QEvent::KeyPress, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QApplication::sendEvent(&w, &key);
+        EXPECT_FALSE(w.isVisible()) << c.key;
+        EXPECT_EQ(w.result(), c.result) << c.key;
+    }
+}
+
+TEST(GraphWindow, PointerIsCrossHairOverTheFrameOnly) {
+    GraphWindow w(sampleRequest());
+    const QRect frame = w.plotRect().adjusted(-3, -3, 3, 3);
+    struct Case {
+        QPoint at;
+        Qt::CursorShape shape;
+    };
+    const Case cases[] = {
+        {frame.center(), Qt::CrossCursor},
+        {frame.topLeft(), Qt::CrossCursor},
+        {frame.topLeft() - QPoint(1, 1), Qt::ArrowCursor},
+        {QPoint(frame.center().x(), frame.bottom() + 8), Qt::ArrowCursor},
+    };
+    for (const Case& c : cases) {
+        QMouseEvent move(QEvent::MouseMove, c.at, w.mapToGlobal(c.at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &move);
+        EXPECT_EQ(w.cursor().shape(), c.shape) << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST(GraphWindow, LayoutFollowsDialogUnitsOfTheWindowFont) {
+    GraphWindow w(sampleRequest());
+    QFontMetrics fm(w.font());
+    const int charWidth =
+        (fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52;
+    const int charHeight = fm.height();
+    auto ux = [&](int units) { return (units * charWidth + 2) / 4; };
+    auto uy = [&](int units) { return (units * charHeight + 4) / 8; };
+
+    QWidget* frame = w.findChild<QWidget*>("1400");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->geometry(), QRect(ux(5), uy(5), ux(410), uy(135)));
+    EXPECT_EQ(w.plotRect(), frame->geometry().adjusted(3, 3, -3, -3));
+
+    // The row below the frame: controls left to right, none overlapping the
+    // next, all inside the fixed-size window.
+    const int order[] = {1401, 1405, 1407, 1402, 1406, 1408, 1404};
+    int previousRight = -1;
+    for (int id : order) {
+        QWidget* c = w.findChild<QWidget*>(QString::number(id));
+        ASSERT_NE(c, nullptr) << id;
+        QRect g = c->geometry();
+        EXPECT_GT(g.left(), previousRight) << id;
+        EXPECT_GT(g.top(), frame->geometry().bottom()) << id;
+        EXPECT_TRUE(w.rect().contains(g)) << id;
+        previousRight = g.right();
+    }
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+}
