@@ -1,0 +1,388 @@
+#include "resonance/ser_lcr_model.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/text_format.h"
+#include "core/text_parse.h"
+#include "core/unit_selector.h"
+#include "views/sweep_file.h"
+
+namespace qv::resonance {
+
+using namespace ser_lcr_ids;
+
+namespace {
+
+const std::vector<int> kCalculatedRadios = {kCalcL, kCalcC, kCalcF};
+const std::vector<int> kFixedRadios = {kFixedQ, kFixedR, kFixedDeltaF};
+const std::vector<int> kScaleRadios = {kScaleLin, kScaleLog};
+const std::vector<int> kPhaseRadios = {kRadians, kDegrees};
+const std::vector<int> kGraphRadios = {kGraphZPhase, kGraphUcPhase, kGraphZUc};
+const int kResultIds[5] = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointUcU0};
+
+constexpr int kMinPoints = 2;
+constexpr int kMaxPoints = 10000;
+
+struct GraphTexts {
+    const char* title;
+    const char* name1;
+    const char* name2;
+};
+const GraphTexts kGraphTexts[3] = {
+    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза"},
+    {"Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока).", "Отношение Uc/U0", "Фаза"},
+    {"Модуль Z и отношение Uc/U0.", "Модуль Z", "Отношение Uc/U0"},
+};
+
+}  // namespace
+
+SerLcrPoint serLcrPoint(double L, double C, double R, double f) {
+    SerLcrPoint p;
+    double omega = 2 * kPi * f;
+    p.imZ = omega * L - 1 / omega / C;
+    p.reZ = R;
+    double sum = p.reZ * p.reZ + p.imZ * p.imZ;
+    p.modZ = std::sqrt(sum);
+    p.phase = std::atan2(p.imZ, p.reZ);
+    p.ucU0 = (1 / omega / C) / std::sqrt(sum);
+    return p;
+}
+
+std::string serLcrFormulasHtml() {
+    return "<h3>Резонанс</h3>"
+           "<table cellspacing=\"4\">"
+           "<tr><td>&omega;<sub>0</sub> = 2&pi;<i>F</i><sub>0</sub></td>"
+           "<td>(<i>F</i> задана)</td></tr>"
+           "<tr><td>&omega;<sub>0</sub> = 1 / &radic;(<i>L</i>&middot;<i>C</i>),&nbsp; "
+           "<i>F</i><sub>0</sub> = &omega;<sub>0</sub> / 2&pi;</td><td>(расчёт <i>F</i>)</td></tr>"
+           "<tr><td><i>L</i> = 1 / (&omega;<sub>0</sub><sup>2</sup>&middot;<i>C</i>)</td>"
+           "<td>(расчёт <i>L</i>)</td></tr>"
+           "<tr><td><i>C</i> = 1 / (&omega;<sub>0</sub><sup>2</sup>&middot;<i>L</i>)</td>"
+           "<td>(расчёт <i>C</i>)</td></tr>"
+           "<tr><td>&rho; = R<sub>хар</sub> = &radic;(<i>L</i> / <i>C</i>)</td><td></td></tr>"
+           "<tr><td><i>R</i> = &rho; / <i>Q</i>,&nbsp; &Delta;<i>F</i> = <i>R</i> / (2&pi;<i>L</i>)</td>"
+           "<td>(задана <i>Q</i>)</td></tr>"
+           "<tr><td><i>Q</i> = &rho; / <i>R</i>,&nbsp; &Delta;<i>F</i> = <i>R</i> / (2&pi;<i>L</i>)</td>"
+           "<td>(задано <i>R</i>)</td></tr>"
+           "<tr><td><i>R</i> = 2&pi;&Delta;<i>F</i>&middot;<i>L</i>,&nbsp; <i>Q</i> = &rho; / <i>R</i></td>"
+           "<td>(задана &Delta;<i>F</i>)</td></tr>"
+           "</table>"
+           "<h3>На частоте <i>f</i></h3>"
+           "<table cellspacing=\"4\">"
+           "<tr><td>&omega; = 2&pi;<i>f</i></td></tr>"
+           "<tr><td>Im <i>Z</i> = &omega;<i>L</i> &minus; 1 / (&omega;<i>C</i>)</td></tr>"
+           "<tr><td>Re <i>Z</i> = <i>R</i></td></tr>"
+           "<tr><td>| <i>Z</i> | = &radic;(Re <i>Z</i><sup>2</sup> + Im <i>Z</i><sup>2</sup>)</td></tr>"
+           "<tr><td>&phi; = arg(Re <i>Z</i> + <i>j</i>&middot;Im <i>Z</i>),&nbsp; "
+           "&minus;&pi; &lt; &phi; &le; &pi;&nbsp; (&phi;&deg; = &phi;&middot;180 / &pi;)</td></tr>"
+           "<tr><td><i>U</i><sub>c</sub> / <i>U</i><sub>0</sub> = (1 / (&omega;<i>C</i>)) / | <i>Z</i> |</td></tr>"
+           "</table>"
+           "<h3>Диапазон частот</h3>"
+           "<table cellspacing=\"4\">"
+           "<tr><td>Lin: <i>f</i><sub>i+1</sub> = <i>f</i><sub>i</sub> + (<i>F</i><sub>end</sub> &minus; "
+           "<i>F</i><sub>start</sub>) / (<i>N</i> &minus; 1)</td></tr>"
+           "<tr><td>Log: <i>f</i><sub>i+1</sub> = <i>f</i><sub>i</sub> &middot; (<i>F</i><sub>end</sub> / "
+           "<i>F</i><sub>start</sub>)<sup>1/(<i>N</i> &minus; 1)</sup></td></tr>"
+           "</table>";
+}
+
+SerLcrModel::SerLcrModel(PageHost& host) : host_(host) {
+    beforePoints_.number(kL, l_)
+        .number(kC, c_)
+        .number(kR, r_)
+        .number(kQ, q_)
+        .number(kF, f_)
+        .number(kDeltaF, deltaF_)
+        .number(kPointFreq, pointFreq_);
+    for (int i = 0; i < 5; ++i) beforePoints_.text(kResultIds[i], results_[static_cast<size_t>(i)]);
+    beforePoints_.number(kStart, start_)
+        .number(kEnd, end_)
+        .radio(kScaleRadios, scale_)
+        .radio(kPhaseRadios, phaseUnit_)
+        // Taken over before its range is checked, see readFields().
+        .integer(kPoints, points_);
+    afterPoints_.radio(kFixedRadios, fixed_)
+        .radio(kCalculatedRadios, calculated_)
+        .radio(kGraphRadios, graphContent_)
+        .number(kRho, rhoShown_)
+        .selection(kUnitC, unitC_)
+        .selection(kUnitF, unitF_)
+        .selection(kUnitL, unitL_)
+        .selection(kUnitR, unitR_);
+    updateMultipliers();
+}
+
+void SerLcrModel::initDialog() {
+    form_[kUnitL].items = unitItems(UnitKind::Inductance);
+    form_[kUnitC].items = unitItems(UnitKind::Capacitance);
+    form_[kUnitR].items = unitItems(UnitKind::Resistance);
+    form_[kUnitF].items = unitItems(UnitKind::Frequency);
+    for (int id : kResultIds) form_.setReadOnly(id, true);
+    form_.setReadOnly(kRho, true);
+    writeFields();
+    setReadOnlyStates(calculated_, fixed_);
+}
+
+void SerLcrModel::command(int id) {
+    switch (id) {
+        case kCalculate: resonance(); break;
+        case kPointCalculate: pointCommand(); break;
+        case kShowGraph: graph(); break;
+        case kCreateFile: createFile(); break;
+        case kFormulas: host_.showFormulas(ser_lcr_messages::kFormulasCaption, serLcrFormulasHtml()); break;
+        case kCalcL:
+        case kCalcC:
+        case kCalcF:
+        case kFixedQ:
+        case kFixedR:
+        case kFixedDeltaF:
+            readFields();
+            // The radios as they are now checked: after a failed read the
+            // members may still hold the previous mode.
+            setReadOnlyStates(form_.radioIndex(kCalculatedRadios), form_.radioIndex(kFixedRadios));
+            break;
+        case kRadians:
+        case kDegrees: phaseUnitClicked(); break;
+        default: break;
+    }
+}
+
+bool SerLcrModel::readFields() {
+    if (!beforePoints_.read(form_, host_)) return false;
+    // The number of points is taken over first and checked afterwards, so an
+    // out-of-range number stays in the member when the check fails.
+    if (points_ < kMinPoints || points_ > kMaxPoints) {
+        host_.message(exchange_messages::integerBetween(kMinPoints, kMaxPoints));
+        host_.focusControl(kPoints);
+        return false;
+    }
+    if (!afterPoints_.read(form_, host_)) return false;
+    updateMultipliers();
+    return true;
+}
+
+void SerLcrModel::writeFields() {
+    updateMultipliers();
+    beforePoints_.write(form_);
+    afterPoints_.write(form_);
+}
+
+void SerLcrModel::updateMultipliers() {
+    multL_ = unitMultiplier(UnitKind::Inductance, unitL_);
+    multC_ = unitMultiplier(UnitKind::Capacitance, unitC_);
+    multR_ = unitMultiplier(UnitKind::Resistance, unitR_);
+    multF_ = unitMultiplier(UnitKind::Frequency, unitF_);
+}
+
+SerLcrModel::Calculated SerLcrModel::calculatedOf(int index) {
+    return index == 0 ? Calculated::L : index == 1 ? Calculated::C : Calculated::F;
+}
+
+SerLcrModel::Fixed SerLcrModel::fixedOf(int index) {
+    return index == 0 ? Fixed::Q : index == 1 ? Fixed::R : Fixed::DeltaF;
+}
+
+void SerLcrModel::setReadOnlyStates(int calculated, int fixed) {
+    Calculated calc = calculatedOf(calculated);
+    Fixed fix = fixedOf(fixed);
+    form_.setReadOnly(kL, calc == Calculated::L);
+    form_.setReadOnly(kC, calc == Calculated::C);
+    form_.setReadOnly(kF, calc == Calculated::F);
+    form_.setReadOnly(kQ, fix != Fixed::Q);
+    form_.setReadOnly(kR, fix != Fixed::R);
+    form_.setReadOnly(kDeltaF, fix != Fixed::DeltaF);
+}
+
+bool SerLcrModel::resonance() {
+    // A field that fails to read has shown its message; the calculation goes
+    // on with the values held.
+    readFields();
+
+    const Calculated calc = calculatedOf(calculated_);
+    const Fixed fix = fixedOf(fixed_);
+
+    // The three inputs in their checking order. Each is taken into the working
+    // values once it has passed, so the inputs before a failing one are kept
+    // and the working values stay positive.
+    struct Input {
+        double value;
+        double* working;
+    };
+    const Input inductance{l_ * multL_, &w_.L};
+    const Input capacitance{c_ * multC_, &w_.C};
+    const Input frequency{f_ * multF_, &w_.F0};
+    Input fixedInput{q_, &w_.Q};
+    if (fix == Fixed::R) fixedInput = {r_ * multR_, &w_.R};
+    if (fix == Fixed::DeltaF) fixedInput = {deltaF_ * multF_, &w_.deltaF};
+
+    Input inputs[3] = {capacitance, frequency, fixedInput};
+    if (calc == Calculated::C) inputs[0] = inductance;
+    if (calc == Calculated::F) inputs[1] = inductance;
+    for (const Input& input : inputs) {
+        if (!(input.value > 0)) {
+            host_.message(ser_lcr_messages::kNotPositive);
+            return false;
+        }
+        *input.working = input.value;
+    }
+
+    if (calc == Calculated::F) {
+        w_.omega0 = 1 / std::sqrt(w_.L * w_.C);
+        w_.F0 = w_.omega0 / 2 / kPi;
+    } else {
+        w_.omega0 = 2 * kPi * w_.F0;
+    }
+    if (calc == Calculated::L) w_.L = 1 / w_.omega0 / w_.omega0 / w_.C;
+    if (calc == Calculated::C) w_.C = 1 / w_.omega0 / w_.omega0 / w_.L;
+    w_.rho = std::sqrt(w_.L / w_.C);
+    switch (fix) {
+        case Fixed::Q:
+            w_.R = w_.rho / w_.Q;
+            w_.k = w_.R / w_.L;
+            w_.deltaF = w_.k / 2 / kPi;
+            break;
+        case Fixed::R:
+            w_.Q = w_.rho / w_.R;
+            w_.k = w_.R / w_.L;
+            w_.deltaF = w_.k / 2 / kPi;
+            break;
+        case Fixed::DeltaF:
+            w_.k = 2 * kPi * w_.deltaF;
+            w_.R = w_.k * w_.L;
+            w_.Q = w_.rho / w_.R;
+            break;
+    }
+
+    switch (calc) {
+        case Calculated::L: l_ = w_.L / multL_; break;
+        case Calculated::C: c_ = w_.C / multC_; break;
+        case Calculated::F: f_ = w_.F0 / multF_; break;
+    }
+    if (fix != Fixed::Q) q_ = w_.Q;
+    if (fix != Fixed::R) r_ = w_.R / multR_;
+    if (fix != Fixed::DeltaF) deltaF_ = w_.deltaF / multF_;
+    rhoShown_ = std::sqrt(w_.L) / std::sqrt(w_.C) / multR_;
+    writeFields();
+    return true;
+}
+
+bool SerLcrModel::computePoint(double f) {
+    if (!(f > 0)) return false;
+    w_.f = f;
+    w_.omega = 2 * kPi * f;
+    w_.point = serLcrPoint(w_.L, w_.C, w_.R, f);
+    return true;
+}
+
+void SerLcrModel::pointCommand() {
+    resonance();
+    if (!computePoint(pointFreq_ * multF_)) {
+        host_.message(ser_lcr_messages::kNotPositive);
+        return;
+    }
+    const SerLcrPoint& p = w_.point;
+    results_[0] = format("%.4g", p.imZ / multR_);
+    results_[1] = format("%.4g", p.reZ / multR_);
+    results_[2] = format("%.4g", p.modZ / multR_);
+    results_[3] = format("%.4g", phaseInUnit(p.phase, phaseUnit_));
+    results_[4] = format("%.4g", p.ucU0);
+    shownPhaseUnit_ = phaseUnit_ == kPhaseDegrees ? kPhaseDegrees : kPhaseRadians;
+    writeFields();
+}
+
+void SerLcrModel::phaseUnitClicked() {
+    const bool read = readFields();
+    // The radio now checked decides, whatever the read left in the members.
+    const int now = form_.radioIndex(kPhaseRadios);
+    if (now != kPhaseRadians && now != kPhaseDegrees) return;
+    // The shown text is converted only when its unit really changes: a second
+    // click on the checked radio would otherwise convert it once more.
+    if (now != shownPhaseUnit_) {
+        double shown = readDouble(form_.text(kPointPhase));
+        results_[3] = format("%.4g", convertShownPhase(shown, now == kPhaseDegrees));
+        shownPhaseUnit_ = now;
+    } else {
+        results_[3] = form_.text(kPointPhase);
+    }
+    if (read) {
+        writeFields();
+    } else {
+        // The other members may be stale: only the phase text changes.
+        form_.setText(kPointPhase, results_[3]);
+    }
+}
+
+void SerLcrModel::graph() {
+    if (!readFields()) return;
+    resonance();
+    if (!(start_ > 0 && end_ > 0 && start_ < end_ && r_ > 0 && c_ > 0 && l_ > 0 && points_ >= kMinPoints)) {
+        host_.message(sweep_messages::kInputParams);
+        return;
+    }
+    Sweep sweep{start_, end_, points_, scale_ == 1};
+    GraphRequest request;
+    request.x = sweepFrequencies(sweep, SweepRows::ExactlyN);
+    request.y1.reserve(request.x.size());
+    request.y2.reserve(request.x.size());
+    for (double x : request.x) {
+        computePoint(x * multF_);  // x >= start > 0; a point below the range of doubles keeps the last values
+        const SerLcrPoint& p = w_.point;
+        double phase = phaseInUnit(p.phase, phaseUnit_);
+        switch (graphContent_) {
+            case 1:
+                request.y1.push_back(p.ucU0);
+                request.y2.push_back(phase);
+                break;
+            case 2:
+                request.y1.push_back(p.modZ);
+                request.y2.push_back(p.ucU0);
+                break;
+            default:
+                request.y1.push_back(p.modZ);
+                request.y2.push_back(phase);
+                break;
+        }
+    }
+    const GraphTexts& texts = kGraphTexts[graphContent_ == 1 ? 1 : graphContent_ == 2 ? 2 : 0];
+    request.logarithmic = sweep.logarithmic;
+    request.title = std::string(texts.title) + (sweep.logarithmic ? " Лог. шкала частоты" : " Лин. шкала частоты");
+    request.name1 = texts.name1;
+    request.name2 = texts.name2;
+    host_.showGraph(request);
+}
+
+void SerLcrModel::createFile() {
+    std::optional<std::string> path = host_.askSaveFileName(SaveFileRequest{});
+    if (!path) return;
+    SweepFile file;
+    if (file.open(*path) != SweepWriteResult::Written) {
+        host_.message(sweep_messages::kCannotOpen);
+        return;
+    }
+    resonance();
+    // Checked before anything is written: a refusal leaves the chosen file as
+    // it was. A number of points above the field's range has already been
+    // refused by the field's own message.
+    if (points_ > kMaxPoints) return;
+    if (!(start_ > 0 && end_ > 0 && start_ < end_ && points_ > 2)) {
+        host_.message(sweep_messages::kLcrRange);
+        return;
+    }
+    const std::string header = format("Freq%s\tModZ%s\tImZ\tReZ\tPhase%s\tUc/U0\n",
+                                      sweepFileUnitSuffix(UnitKind::Frequency, unitF_).c_str(),
+                                      sweepFileUnitSuffix(UnitKind::Resistance, unitR_).c_str(),
+                                      sweepFilePhaseSuffix(phaseUnit_).c_str());
+    // The impedance columns are written in the resistance unit the header names.
+    auto row = [this](double x) {
+        computePoint(x * multF_);
+        const SerLcrPoint& p = w_.point;
+        return format("%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\n", x, p.modZ / multR_, p.imZ / multR_, p.reZ / multR_,
+                      phaseInUnit(p.phase, phaseUnit_), p.ucU0);
+    };
+    Sweep sweep{start_, end_, points_, scale_ == 1};
+    if (file.write(header, sweep, SweepRows::UntilPastEnd, row) != SweepWriteResult::Written)
+        host_.message(sweep_messages::kCannotWrite);
+}
+
+}  // namespace qv::resonance

@@ -1,0 +1,787 @@
+#include "resonance/ser_lcr_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/text_format.h"
+#include "views/sweep_file.h"
+
+namespace {
+
+using namespace qv::resonance::ser_lcr_ids;
+using qv::resonance::SerLcrModel;
+namespace msg = qv::resonance::ser_lcr_messages;
+
+const double kTwoPi = 2 * 3.141592653589793;
+
+class FakeHost : public qv::PageHost {
+public:
+    void message(const std::string& text) override { messages.push_back(text); }
+    std::optional<std::string> askSaveFileName(const qv::SaveFileRequest& request) override {
+        saveRequests.push_back(request);
+        return saveAnswer;
+    }
+    void showGraph(const qv::GraphRequest& request) override { graphs.push_back(request); }
+    void showFormulas(const std::string& caption, const std::string& html) override {
+        formulas.emplace_back(caption, html);
+    }
+    void focusControl(int id) override { focused.push_back(id); }
+    void help(int context) override { helps.push_back(context); }
+
+    std::vector<std::string> messages;
+    std::vector<qv::SaveFileRequest> saveRequests;
+    std::optional<std::string> saveAnswer;
+    std::vector<qv::GraphRequest> graphs;
+    std::vector<std::pair<std::string, std::string>> formulas;
+    std::vector<int> focused;
+    std::vector<int> helps;
+};
+
+// A fresh folder, removed with its files at the end of the test.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/serlcrXXXXXX");
+        if (char* made = ::mkdtemp(&pattern[0])) path_ = made;
+    }
+    ~TempFolder() {
+        for (const std::string& name : names()) std::remove((path_ + "/" + name).c_str());
+        ::rmdir(path_.c_str());
+    }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        if (DIR* dir = ::opendir(path_.c_str())) {
+            while (dirent* e = ::readdir(dir)) {
+                std::string n = e->d_name;
+                if (n != "." && n != "..") out.push_back(n);
+            }
+            ::closedir(dir);
+        }
+        return out;
+    }
+
+private:
+    std::string path_;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::vector<std::string> split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    size_t at = 0;
+    while (true) {
+        size_t next = text.find(separator, at);
+        if (next == std::string::npos) {
+            parts.push_back(text.substr(at));
+            return parts;
+        }
+        parts.push_back(text.substr(at, next - at));
+        at = next + separator.size();
+    }
+}
+
+// The circuit by physics: Z = R + j(wL - 1/(wC)), Uc = I / (jwC).
+struct Circuit {
+    double L, C, R;
+    double f0() const { return 1 / (kTwoPi * std::sqrt(L * C)); }
+    double rho() const { return std::sqrt(L / C); }
+    double q() const { return rho() / R; }
+    double bandwidth() const { return R / (kTwoPi * L); }
+    std::complex<double> z(double f) const {
+        double w = kTwoPi * f;
+        return {R, w * L - 1 / (w * C)};
+    }
+    double ucU0(double f) const { return 1 / (kTwoPi * f * C) / std::abs(z(f)); }
+};
+const Circuit kCircuit{100e-6, 100e-12, 10};  // F0 1.59155 MHz, rho 1000, Q 100, dF 15.9155 kHz
+
+bool nearRel(double actual, double expected, double rel) {
+    return std::fabs(actual - expected) <= rel * std::fabs(expected) + 1e-300;
+}
+
+class SerLcrModelTest : public ::testing::Test {
+protected:
+    SerLcrModelTest() : model(host) { model.initDialog(); }
+
+    qv::Form& form() { return model.form(); }
+    void set(int id, const std::string& text) { form().setText(id, text); }
+    void set(int id, double value) { form().setText(id, qv::format("%.15g", value)); }
+    double number(int id) { return std::strtod(form().text(id).c_str(), nullptr); }
+    void select(int id, int index) { form().setSelection(id, index); }
+
+    // Checks a radio as a click does, then runs its command.
+    void click(int id) {
+        for (const auto& group : kGroups)
+            for (size_t i = 0; i < group.size(); ++i)
+                if (group[i] == id) form().setRadioIndex(group, static_cast<int>(i));
+        model.command(id);
+    }
+    void mode(int calculated, int fixed) {
+        form().setRadioIndex({kCalcL, kCalcC, kCalcF}, calculated);
+        form().setRadioIndex({kFixedQ, kFixedR, kFixedDeltaF}, fixed);
+    }
+    // Units: indices of the L, C, R and F selectors.
+    void units(int l, int c, int r, int f) {
+        select(kUnitL, l), select(kUnitC, c), select(kUnitR, r), select(kUnitF, f);
+    }
+    std::map<int, std::string> texts() {
+        std::map<int, std::string> out;
+        for (const auto& [id, control] : form().controls()) out[id] = control.text;
+        return out;
+    }
+
+    const std::vector<std::vector<int>> kGroups = {{kCalcL, kCalcC, kCalcF},
+                                                   {kFixedQ, kFixedR, kFixedDeltaF},
+                                                   {kScaleLin, kScaleLog},
+                                                   {kRadians, kDegrees},
+                                                   {kGraphZPhase, kGraphUcPhase, kGraphZUc}};
+    FakeHost host;
+    SerLcrModel model;
+};
+
+TEST_F(SerLcrModelTest, StartsWithTheInitialValuesAndUnits) {
+    const std::pair<int, const char*> fields[] = {{kL, "1"},       {kC, "1"},      {kF, "1"},        {kQ, "1"},
+                                                  {kR, "1"},       {kDeltaF, "1"}, {kPointFreq, "1"}, {kStart, "1"},
+                                                  {kEnd, "100"},   {kPoints, "200"}, {kRho, "1"},    {kPointPhase, ""}};
+    for (const auto& [id, text] : fields) EXPECT_EQ(form().text(id), text) << id;
+    EXPECT_EQ(form().radioIndex({kCalcL, kCalcC, kCalcF}), 2);
+    EXPECT_EQ(form().radioIndex({kFixedQ, kFixedR, kFixedDeltaF}), 1);
+    EXPECT_EQ(form().radioIndex({kScaleLin, kScaleLog}), 0);
+    EXPECT_EQ(form().radioIndex({kRadians, kDegrees}), 1);
+    EXPECT_EQ(form().radioIndex({kGraphZPhase, kGraphUcPhase, kGraphZUc}), 0);
+    const std::pair<int, const char*> unitsShown[] = {{kUnitL, "мкГн"}, {kUnitC, "пФ"}, {kUnitR, "Ом"}, {kUnitF, "Гц"}};
+    for (const auto& [id, item] : unitsShown) {
+        const qv::Control& c = form()[id];
+        ASSERT_GE(c.selection, 0);
+        ASSERT_LT(static_cast<size_t>(c.selection), c.items.size());
+        EXPECT_EQ(c.items[static_cast<size_t>(c.selection)], item) << id;
+    }
+    EXPECT_EQ(form()[kUnitF].items, (std::vector<std::string>{"mГц", "Гц", "кГц", "МГц"}));
+    // Calculate F with R fixed: L, C and R are typed, F, Q and dF shown.
+    for (int id : {kL, kC, kR}) EXPECT_FALSE(form().readOnly(id)) << id;
+    for (int id : {kF, kQ, kDeltaF, kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointUcU0, kRho})
+        EXPECT_TRUE(form().readOnly(id)) << id;
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(SerLcrModelTest, ResonanceFiguresMatchThePhysicsInEveryMode) {
+    struct UnitSet {
+        int l, c, r, f;
+        double multL, multC, multR, multF;
+    };
+    const UnitSet unitSets[] = {
+        {1, 0, 1, 1, 1e-6, 1e-12, 1, 1},      // мкГн, пФ, Ом, Гц
+        {2, 1, 2, 2, 1e-3, 1e-9, 1e3, 1e3},   // мГн, нФ, кОм, кГц
+        {0, 2, 0, 3, 1e-9, 1e-6, 1e-3, 1e6},  // нГн, мкФ, мОм, МГц
+    };
+    const Circuit& k = kCircuit;
+    for (const UnitSet& u : unitSets) {
+        for (int calc = 0; calc < 3; ++calc) {
+            for (int fixed = 0; fixed < 3; ++fixed) {
+                SCOPED_TRACE(qv::format("units %d%d%d%d, calculated %d, fixed %d", u.l, u.c, u.r, u.f, calc, fixed));
+                units(u.l, u.c, u.r, u.f);
+                mode(calc, fixed);
+                // The inputs of the mode; every other field holds a stale value.
+                for (int id : {kL, kC, kF, kQ, kR, kDeltaF}) set(id, "7");
+                if (calc != 0) set(kL, k.L / u.multL);
+                if (calc != 1) set(kC, k.C / u.multC);
+                if (calc != 2) set(kF, k.f0() / u.multF);
+                if (fixed == 0) set(kQ, k.q());
+                if (fixed == 1) set(kR, k.R / u.multR);
+                if (fixed == 2) set(kDeltaF, k.bandwidth() / u.multF);
+                host.messages.clear();
+                model.command(kCalculate);
+                EXPECT_TRUE(host.messages.empty());
+                EXPECT_TRUE(nearRel(number(kL), k.L / u.multL, 1e-12)) << form().text(kL);
+                EXPECT_TRUE(nearRel(number(kC), k.C / u.multC, 1e-12)) << form().text(kC);
+                EXPECT_TRUE(nearRel(number(kF), k.f0() / u.multF, 1e-12)) << form().text(kF);
+                EXPECT_TRUE(nearRel(number(kQ), 100, 1e-12)) << form().text(kQ);
+                EXPECT_TRUE(nearRel(number(kR), 10 / u.multR, 1e-12)) << form().text(kR);
+                EXPECT_TRUE(nearRel(number(kDeltaF), 15915.494309189535 / u.multF, 1e-12)) << form().text(kDeltaF);
+                EXPECT_TRUE(nearRel(number(kRho), 1000 / u.multR, 1e-12)) << form().text(kRho);
+            }
+        }
+    }
+}
+
+TEST_F(SerLcrModelTest, CalculatingLWithQFixedGivesRFromRhoAndBandwidthFromF) {
+    // C = 2.2 nF, F = 10 kHz, Q = 50: L = 1 / ((2 pi F)^2 C), R = sqrt(L/C) / Q, dF = F / Q.
+    units(2, 1, 1, 2);  // мГн, нФ, Ом, кГц
+    mode(0, 0);
+    set(kC, "2.2"), set(kF, "10"), set(kQ, "50");
+    model.command(kCalculate);
+    double L = 1 / (std::pow(kTwoPi * 1e4, 2) * 2.2e-9);
+    EXPECT_TRUE(nearRel(number(kL), L / 1e-3, 1e-12)) << form().text(kL);
+    EXPECT_TRUE(nearRel(number(kR), std::sqrt(L / 2.2e-9) / 50, 1e-12)) << form().text(kR);
+    EXPECT_TRUE(nearRel(number(kDeltaF), 10.0 / 50, 1e-12)) << form().text(kDeltaF);
+}
+
+TEST_F(SerLcrModelTest, NotPositiveInputStopsEveryModeWithoutWritingAField) {
+    // The three inputs of each mode; the calculated and the derived fields are
+    // no inputs, so their values do not matter.
+    const int calcIds[3] = {kL, kC, kF};
+    const int fixedIds[3] = {kQ, kR, kDeltaF};
+    for (int calc = 0; calc < 3; ++calc) {
+        for (int fixed = 0; fixed < 3; ++fixed) {
+            std::vector<int> inputs;
+            for (int i = 0; i < 3; ++i)
+                if (i != calc) inputs.push_back(calcIds[i]);
+            inputs.push_back(fixedIds[fixed]);
+            for (int bad : inputs) {
+                for (const char* value : {"0", "-1"}) {
+                    SCOPED_TRACE(qv::format("calculated %d, fixed %d, field %d = %s", calc, fixed, bad, value));
+                    mode(calc, fixed);
+                    for (int id : {kL, kC, kF, kQ, kR, kDeltaF}) set(id, "2");
+                    set(bad, value);
+                    auto before = texts();
+                    host.messages.clear();
+                    model.command(kCalculate);
+                    EXPECT_EQ(host.messages, std::vector<std::string>{msg::kNotPositive});
+                    EXPECT_EQ(texts(), before);
+                }
+            }
+            // A non-positive value in a field that is no input is simply replaced.
+            SCOPED_TRACE(qv::format("calculated %d, fixed %d, outputs 0", calc, fixed));
+            mode(calc, fixed);
+            for (int id : {kL, kC, kF, kQ, kR, kDeltaF}) set(id, "2");
+            set(calcIds[calc], "0");
+            for (int i = 0; i < 3; ++i)
+                if (i != fixed) set(fixedIds[i], "-5");
+            host.messages.clear();
+            model.command(kCalculate);
+            EXPECT_TRUE(host.messages.empty());
+            for (int id : {kL, kC, kF, kQ, kR, kDeltaF}) EXPECT_GT(number(id), 0) << id;
+        }
+    }
+}
+
+TEST_F(SerLcrModelTest, PointAtResonance) {
+    set(kL, "100"), set(kC, "100"), set(kR, "10");
+    model.command(kCalculate);
+    set(kPointFreq, form().text(kF));  // F0 as shown, 1591549.43... Hz
+    model.command(kPointCalculate);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_LT(std::fabs(number(kPointImZ)), 1e-6) << form().text(kPointImZ);
+    EXPECT_EQ(form().text(kPointReZ), "10");
+    EXPECT_EQ(form().text(kPointModZ), "10");
+    EXPECT_LT(std::fabs(number(kPointPhase)), 1e-6) << form().text(kPointPhase);
+    EXPECT_EQ(form().text(kPointUcU0), "100");
+}
+
+TEST_F(SerLcrModelTest, PointOffResonanceFollowsTheComplexImpedance) {
+    struct Case {
+        double ratio;  // f / F0
+        int phaseUnit;
+        int unitR;
+        double multR;
+    };
+    const Case cases[] = {{0.1, 1, 1, 1}, {0.5, 0, 1, 1}, {0.9, 1, 2, 1e3}, {1.05, 0, 0, 1e-3},
+                          {2, 1, 1, 1},   {10, 0, 3, 1e6}};
+    const Circuit& k = kCircuit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        set(kL, "100"), set(kC, "100");
+        select(kUnitR, c.unitR);
+        set(kR, 10 / c.multR);
+        form().setRadioIndex({kRadians, kDegrees}, c.phaseUnit);
+        double f = c.ratio * k.f0();
+        set(kPointFreq, f);
+        model.command(kPointCalculate);
+        std::complex<double> z = k.z(f);
+        double phase = std::arg(z) * (c.phaseUnit == 1 ? 180 / 3.141592653589793 : 1);
+        const double rel = 5e-4;  // four significant digits
+        EXPECT_TRUE(nearRel(number(kPointImZ), z.imag() / c.multR, rel)) << form().text(kPointImZ);
+        EXPECT_TRUE(nearRel(number(kPointReZ), z.real() / c.multR, rel)) << form().text(kPointReZ);
+        EXPECT_TRUE(nearRel(number(kPointModZ), std::abs(z) / c.multR, rel)) << form().text(kPointModZ);
+        EXPECT_TRUE(nearRel(number(kPointPhase), phase, rel)) << form().text(kPointPhase);
+        EXPECT_TRUE(nearRel(number(kPointUcU0), k.ucU0(f), rel)) << form().text(kPointUcU0);
+        // Capacitive below resonance, inductive above.
+        EXPECT_EQ(number(kPointPhase) > 0, c.ratio > 1);
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(SerLcrModelTest, PhaseApproachesNinetyDegreesFarFromResonance) {
+    set(kL, "100"), set(kC, "100"), set(kR, "10");
+    const std::pair<double, double> cases[] = {{1e-3, -90}, {1e3, 90}};
+    for (const auto& [ratio, expected] : cases) {
+        set(kPointFreq, ratio * kCircuit.f0());
+        model.command(kPointCalculate);
+        EXPECT_NEAR(number(kPointPhase), expected, 0.01) << ratio;
+    }
+}
+
+TEST_F(SerLcrModelTest, PointFrequencyNotPositiveLeavesTheResults) {
+    set(kPointFreq, "1000");
+    model.command(kPointCalculate);
+    auto shown = texts();
+    for (const char* value : {"0", "-3"}) {
+        set(kPointFreq, value);
+        host.messages.clear();
+        model.command(kPointCalculate);
+        EXPECT_EQ(host.messages, std::vector<std::string>{msg::kNotPositive});
+        for (int id : {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointUcU0})
+            EXPECT_EQ(form().text(id), shown[id]) << id;
+    }
+    // A bad circuit parameter is reported first, then the point's own check.
+    set(kL, "0");
+    host.messages.clear();
+    model.command(kPointCalculate);
+    EXPECT_EQ(host.messages, (std::vector<std::string>{msg::kNotPositive, msg::kNotPositive}));
+}
+
+TEST_F(SerLcrModelTest, PhaseRadiosConvertTheShownText) {
+    form().setRadioIndex({kRadians, kDegrees}, 0);
+    set(kPointFreq, "1000");
+    model.command(kPointCalculate);  // the phase is now shown in radians
+    set(kPointPhase, "1.571");        // as if computed so
+    struct Step {
+        int radio;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {kDegrees, "90.01"},
+        {kDegrees, "90.01"},  // a second click on the checked radio converts nothing
+        {kRadians, "1.571"},
+        {kRadians, "1.571"},
+        {kDegrees, "90.01"},
+    };
+    for (const Step& s : steps) {
+        click(s.radio);
+        EXPECT_EQ(form().text(kPointPhase), s.shown) << s.radio;
+    }
+    EXPECT_TRUE(host.messages.empty());
+    // Text that is not a number reads as 0.
+    set(kPointPhase, "abc");
+    click(kRadians);
+    EXPECT_EQ(form().text(kPointPhase), "0");
+}
+
+TEST_F(SerLcrModelTest, PhaseRadioAfterAFailedReadConvertsByTheCheckedRadio) {
+    form().setRadioIndex({kRadians, kDegrees}, 0);
+    model.command(kPointCalculate);
+    set(kPointPhase, "1.571");
+    set(kL, "x");  // the read stops here, before the phase unit
+    click(kDegrees);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(form().text(kPointPhase), "90.01");
+    EXPECT_EQ(form().radioIndex({kRadians, kDegrees}), 1);
+    EXPECT_EQ(form().text(kL), "x");
+}
+
+TEST_F(SerLcrModelTest, ReadOnlyStatesOfEveryMode) {
+    const int ids[6] = {kL, kC, kF, kQ, kR, kDeltaF};
+    const int calcRadios[3] = {kCalcL, kCalcC, kCalcF};
+    const int fixedRadios[3] = {kFixedQ, kFixedR, kFixedDeltaF};
+    for (int calc = 0; calc < 3; ++calc) {
+        for (int fixed = 0; fixed < 3; ++fixed) {
+            click(calcRadios[calc]);
+            click(fixedRadios[fixed]);
+            for (int i = 0; i < 6; ++i) {
+                bool readOnly = i < 3 ? i == calc : i - 3 != fixed;
+                EXPECT_EQ(form().readOnly(ids[i]), readOnly) << "calc " << calc << " fixed " << fixed << " id " << ids[i];
+            }
+        }
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(SerLcrModelTest, FieldsAreReadInOrderUpToTheFirstFailure) {
+    // Calculating F with R fixed from L and C: what reached the calculation
+    // shows in F and Q, and the fields after the failure are written back with
+    // their previous values. Typed: L 200 uH, C 50 pF, R 20, point 3, start 5,
+    // end 50, N 300, then one field spoilt.
+    struct Case {
+        int badId;
+        const char* badText;
+        const char* message;
+        double L, C, R;  // the SI values the calculation used
+        std::vector<std::pair<int, const char*>> shownAfter;
+    };
+    const Case cases[] = {
+        {kL, "x", "Enter a number.", 1e-6, 1e-12, 1, {{kL, "1"}, {kC, "1"}, {kR, "1"}}},
+        {kC, "1,5", "Enter a number.", 200e-6, 1e-12, 1, {{kL, "200"}, {kC, "1"}, {kR, "1"}, {kPointFreq, "1"}}},
+        {kR, "abc", "Enter a number.", 200e-6, 50e-12, 1, {{kR, "1"}, {kPointFreq, "1"}, {kStart, "1"}, {kEnd, "100"}}},
+        {kPointFreq, "", "Enter a number.", 200e-6, 50e-12, 20, {{kPointFreq, "1"}, {kStart, "1"}, {kPoints, "200"}}},
+        {kEnd, "5x", "Enter a number.", 200e-6, 50e-12, 20,
+         {{kPointFreq, "3"}, {kStart, "5"}, {kEnd, "100"}, {kPoints, "200"}}},
+        {kPoints, "abc", "Enter an integer.", 200e-6, 50e-12, 20, {{kStart, "5"}, {kEnd, "50"}, {kPoints, "200"}}},
+        // Out of range: already taken over when the range check refuses it.
+        {kPoints, "20000", "Enter an integer between 2 and 10000.", 200e-6, 50e-12, 20,
+         {{kEnd, "50"}, {kPoints, "20000"}}},
+        {kPoints, "1", "Enter an integer between 2 and 10000.", 200e-6, 50e-12, 20, {{kPoints, "1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qv::format("%d = \"%s\"", c.badId, c.badText));
+        FakeHost fresh;
+        SerLcrModel m(fresh);
+        m.initDialog();
+        qv::Form& f = m.form();
+        f.setText(kL, "200"), f.setText(kC, "50"), f.setText(kR, "20");
+        f.setText(kPointFreq, "3"), f.setText(kStart, "5"), f.setText(kEnd, "50"), f.setText(kPoints, "300");
+        // Read after the number of points: the calculated parameter and the units.
+        f.setRadioIndex({kCalcL, kCalcC, kCalcF}, 0);
+        f.setSelection(kUnitR, 2);
+        f.setText(c.badId, c.badText);
+        m.command(kCalculate);
+        EXPECT_EQ(fresh.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(fresh.focused, std::vector<int>{c.badId});
+        auto shown = [&f](int id) { return std::strtod(f.text(id).c_str(), nullptr); };
+        EXPECT_TRUE(nearRel(shown(kF), 1 / (kTwoPi * std::sqrt(c.L * c.C)), 1e-12)) << f.text(kF);
+        EXPECT_TRUE(nearRel(shown(kQ), std::sqrt(c.L / c.C) / c.R, 1e-12)) << f.text(kQ);
+        // Mode and units were not read: F is still the calculated one, rho in ohms.
+        EXPECT_EQ(f.radioIndex({kCalcL, kCalcC, kCalcF}), 2);
+        EXPECT_EQ(f.selection(kUnitR), 1);
+        EXPECT_TRUE(nearRel(shown(kRho), std::sqrt(c.L / c.C), 1e-12)) << f.text(kRho);
+        for (const auto& [id, text] : c.shownAfter) EXPECT_EQ(f.text(id), text) << id;
+    }
+}
+
+TEST_F(SerLcrModelTest, UnitsReadAtTheNextCommandWithoutConvertingTheShownNumbers) {
+    set(kL, "100"), set(kC, "100"), set(kR, "10");
+    model.command(kCalculate);
+    select(kUnitL, 2);  // the same "100" is now read as 100 mH
+    select(kUnitF, 2);
+    EXPECT_EQ(form().text(kL), "100");
+    model.command(kCalculate);
+    double f0 = 1 / (kTwoPi * std::sqrt(0.1 * 100e-12));
+    EXPECT_TRUE(nearRel(number(kF), f0 / 1e3, 1e-12)) << form().text(kF);
+}
+
+// Graph -----------------------------------------------------------------------
+
+TEST_F(SerLcrModelTest, GraphTitlesAndCurveNames) {
+    struct Case {
+        int content;
+        int scale;
+        const char* title;
+        const char* name1;
+        const char* name2;
+    };
+    const Case cases[] = {
+        {0, 0, "Модуль Z и фаза напряж. на контуре (отн. тока). Лин. шкала частоты", "Модуль Z", "Фаза"},
+        {1, 1, "Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока). Лог. шкала частоты", "Отношение Uc/U0", "Фаза"},
+        {2, 0, "Модуль Z и отношение Uc/U0. Лин. шкала частоты", "Модуль Z", "Отношение Uc/U0"},
+        {0, 1, "Модуль Z и фаза напряж. на контуре (отн. тока). Лог. шкала частоты", "Модуль Z", "Фаза"},
+    };
+    for (const Case& c : cases) {
+        form().setRadioIndex({kGraphZPhase, kGraphUcPhase, kGraphZUc}, c.content);
+        form().setRadioIndex({kScaleLin, kScaleLog}, c.scale);
+        host.graphs.clear();
+        model.command(kShowGraph);
+        ASSERT_EQ(host.graphs.size(), 1u);
+        const qv::GraphRequest& g = host.graphs[0];
+        EXPECT_EQ(g.title, c.title);
+        EXPECT_EQ(g.name1, c.name1);
+        EXPECT_EQ(g.name2, c.name2);
+        EXPECT_EQ(g.logarithmic, c.scale == 1);
+        EXPECT_EQ(g.x.size(), 200u);
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(SerLcrModelTest, GraphPointsFollowThePhysics) {
+    // Frequencies in kHz, |Z| handed over in ohms whatever the resistance unit.
+    set(kL, "100"), set(kC, "100");
+    select(kUnitR, 2), set(kR, "0.01");
+    select(kUnitF, 2);
+    set(kStart, "1000"), set(kEnd, "2000"), set(kPoints, "5");
+    struct Case {
+        int content;
+        int scale;
+        int phaseUnit;
+        std::vector<double> x;
+    };
+    const double r = std::sqrt(std::sqrt(2.0));
+    const Case cases[] = {
+        {0, 0, 1, {1000, 1250, 1500, 1750, 2000}},
+        {1, 0, 0, {1000, 1250, 1500, 1750, 2000}},
+        {2, 1, 1, {1000, 1000 * r, 1000 * r * r, 1000 * r * r * r, 2000}},
+    };
+    const Circuit& k = kCircuit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        form().setRadioIndex({kGraphZPhase, kGraphUcPhase, kGraphZUc}, c.content);
+        form().setRadioIndex({kScaleLin, kScaleLog}, c.scale);
+        form().setRadioIndex({kRadians, kDegrees}, c.phaseUnit);
+        host.graphs.clear();
+        model.command(kShowGraph);
+        ASSERT_EQ(host.graphs.size(), 1u);
+        const qv::GraphRequest& g = host.graphs[0];
+        ASSERT_EQ(g.x.size(), c.x.size());
+        ASSERT_EQ(g.y1.size(), c.x.size());
+        ASSERT_EQ(g.y2.size(), c.x.size());
+        for (size_t i = 0; i < c.x.size(); ++i) {
+            EXPECT_TRUE(nearRel(g.x[i], c.x[i], 1e-12)) << i;
+            double f = c.x[i] * 1e3;
+            double modZ = std::abs(k.z(f));
+            double phase = std::arg(k.z(f)) * (c.phaseUnit == 1 ? 180 / 3.141592653589793 : 1);
+            double y1 = c.content == 1 ? k.ucU0(f) : modZ;
+            double y2 = c.content == 2 ? k.ucU0(f) : phase;
+            EXPECT_TRUE(nearRel(g.y1[i], y1, 1e-9)) << i << ": " << g.y1[i] << " vs " << y1;
+            EXPECT_TRUE(nearRel(g.y2[i], y2, 1e-9)) << i << ": " << g.y2[i] << " vs " << y2;
+        }
+    }
+}
+
+TEST_F(SerLcrModelTest, GraphWithTwoPointsHasTheStartAndTheEnd) {
+    set(kStart, "10"), set(kEnd, "30"), set(kPoints, "2");
+    model.command(kShowGraph);
+    ASSERT_EQ(host.graphs.size(), 1u);
+    EXPECT_EQ(host.graphs[0].x, (std::vector<double>{10, 30}));
+}
+
+TEST_F(SerLcrModelTest, GraphRefusals) {
+    struct Case {
+        std::vector<std::pair<int, const char*>> fields;
+        std::vector<std::string> messages;
+    };
+    const std::string input = qv::sweep_messages::kInputParams;
+    const Case cases[] = {
+        {{{kStart, "0"}}, {input}},
+        {{{kStart, "-1"}}, {input}},
+        {{{kEnd, "0"}}, {input}},
+        {{{kStart, "100"}, {kEnd, "100"}}, {input}},
+        {{{kStart, "200"}}, {input}},
+        // The resonance calculation runs first and reports the bad value itself.
+        {{{kR, "-1"}}, {msg::kNotPositive, input}},
+        {{{kL, "0"}}, {msg::kNotPositive, input}},
+        // A field that fails to read stops the graph at once.
+        {{{kStart, "a"}}, {"Enter a number."}},
+        {{{kPoints, "1"}}, {"Enter an integer between 2 and 10000."}},
+    };
+    for (const Case& c : cases) {
+        FakeHost fresh;
+        SerLcrModel m(fresh);
+        m.initDialog();
+        for (const auto& [id, text] : c.fields) m.form().setText(id, text);
+        m.command(kShowGraph);
+        EXPECT_EQ(fresh.messages, c.messages) << c.fields[0].first << " = " << c.fields[0].second;
+        EXPECT_TRUE(fresh.graphs.empty());
+    }
+}
+
+// Sweep file ------------------------------------------------------------------
+
+class SerLcrFileTest : public SerLcrModelTest {
+protected:
+    SerLcrFileTest() { host.saveAnswer = folder.file("Data.txt"); }
+    std::string written() { return readFile(folder.file("Data.txt")); }
+    TempFolder folder;
+};
+
+TEST_F(SerLcrFileTest, HeaderNamesTheSelectedUnits) {
+    struct Case {
+        int unitF, unitR, phaseUnit;
+        const char* header;
+    };
+    const Case cases[] = {
+        {2, 2, 1, "Freq(kHz)\tModZ(kOm)\tImZ\tReZ\tPhase(Grad)\tUc/U0\r\n"},
+        {1, 1, 0, "Freq(Hz)\tModZ(Om)\tImZ\tReZ\tPhase(Rad)\tUc/U0\r\n"},
+        {0, 3, 0, "Freq(mHz)\tModZ(MOm)\tImZ\tReZ\tPhase(Rad)\tUc/U0\r\n"},
+        {3, 0, 1, "Freq(MHz)\tModZ(mOm)\tImZ\tReZ\tPhase(Grad)\tUc/U0\r\n"},
+    };
+    for (const Case& c : cases) {
+        select(kUnitF, c.unitF), select(kUnitR, c.unitR);
+        form().setRadioIndex({kRadians, kDegrees}, c.phaseUnit);
+        model.command(kCreateFile);
+        std::string text = written();
+        EXPECT_EQ(text.substr(0, text.find('\n') + 1), c.header);
+    }
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(host.saveRequests.size(), 4u);
+    EXPECT_EQ(host.saveRequests[0].defaultName, "Data");
+    EXPECT_EQ(host.saveRequests[0].defaultExtension, "txt");
+}
+
+TEST_F(SerLcrFileTest, RowsFollowThePhysicsInTheLabelledUnits) {
+    // 100 uH, 100 pF, 10 Ohm = 0.01 kOhm; 1000 to 2000 kHz in five linear steps; degrees.
+    set(kL, "100"), set(kC, "100");
+    select(kUnitR, 2), set(kR, "0.01");
+    select(kUnitF, 2);
+    set(kStart, "1000"), set(kEnd, "2000"), set(kPoints, "5");
+    model.command(kCreateFile);
+    EXPECT_TRUE(host.messages.empty());
+    std::string text = written();
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    std::vector<std::string> lines = split(text.substr(0, text.size() - 2), "\r\n");
+    ASSERT_EQ(lines.size(), 6u);
+    const double xs[5] = {1000, 1250, 1500, 1750, 2000};
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(lines[i + 1]);
+        EXPECT_EQ(lines[i + 1].find('\n'), std::string::npos);
+        std::vector<std::string> cells = split(lines[i + 1], "\t");
+        ASSERT_EQ(cells.size(), 6u);
+        double f = xs[i] * 1e3;
+        std::complex<double> z = kCircuit.z(f);
+        const double expected[6] = {xs[i], std::abs(z) / 1e3, z.imag() / 1e3, z.real() / 1e3,
+                                    std::arg(z) * 180 / 3.141592653589793, kCircuit.ucU0(f)};
+        for (size_t col = 0; col < 6; ++col)
+            EXPECT_TRUE(nearRel(std::strtod(cells[col].c_str(), nullptr), expected[col], 1e-5)) << col;
+    }
+    EXPECT_EQ(lines[1].substr(0, 5), "1000\t");
+    EXPECT_EQ(lines[2].substr(0, 5), "1250\t");
+}
+
+TEST_F(SerLcrFileTest, AccumulatedFrequencyGivesNOrNMinusOneRows) {
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* points;
+        int scale;
+        std::vector<std::string> firstColumn;
+    };
+    const Case cases[] = {
+        {"1", "2", "5", 0, {"1", "1.25", "1.5", "1.75", "2"}},
+        {"1", "1000", "4", 1, {"1", "10", "100", "1000"}},
+        // sqrt(2) rounds up, its square passes 2: the end row is not written.
+        {"1", "2", "3", 1, {"1", "1.41421"}},
+        // Four accumulated steps of 0.15 from 0.1 pass 0.7.
+        {"0.1", "0.7", "5", 0, {"0.1", "0.25", "0.4", "0.55"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + ".." + c.end);
+        set(kStart, c.start), set(kEnd, c.end), set(kPoints, c.points);
+        form().setRadioIndex({kScaleLin, kScaleLog}, c.scale);
+        model.command(kCreateFile);
+        std::vector<std::string> lines = split(written(), "\r\n");
+        ASSERT_GE(lines.size(), 2u);
+        lines.erase(lines.begin());  // header
+        lines.pop_back();            // after the last line end
+        std::vector<std::string> first;
+        for (const std::string& line : lines) first.push_back(line.substr(0, line.find('\t')));
+        EXPECT_EQ(first, c.firstColumn);
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(SerLcrFileTest, RangeRefusalLeavesTheChosenFileAsItWas) {
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* points;
+    };
+    const Case cases[] = {{"1", "100", "2"}, {"0", "100", "200"}, {"1", "-5", "200"}, {"100", "100", "200"},
+                          {"50", "10", "200"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.end + " " + c.points);
+        writeFile(folder.file("Data.txt"), "earlier results\r\n");
+        set(kStart, c.start), set(kEnd, c.end), set(kPoints, c.points);
+        host.messages.clear();
+        model.command(kCreateFile);
+        EXPECT_EQ(host.messages, std::vector<std::string>{qv::sweep_messages::kLcrRange});
+        EXPECT_EQ(written(), "earlier results\r\n");
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"Data.txt"});
+    }
+    EXPECT_EQ(std::string(qv::sweep_messages::kLcrRange),
+              "Error: StartFreq or EndFreq <=0, StartFreq>=EndFreq or  NumFreqPnt<=2");
+}
+
+TEST_F(SerLcrFileTest, PointsAboveTheFieldRangeWriteNothing) {
+    writeFile(folder.file("Data.txt"), "earlier");
+    set(kPoints, "100000000");
+    model.command(kCreateFile);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter an integer between 2 and 10000."});
+    EXPECT_EQ(written(), "earlier");
+}
+
+TEST_F(SerLcrFileTest, CancelAndOpenFailure) {
+    host.saveAnswer.reset();
+    model.command(kCreateFile);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(folder.names().empty());
+
+    // The open failure comes before the resonance calculation and its message.
+    host.saveAnswer = folder.file("missing/Data.txt");
+    set(kL, "0");
+    model.command(kCreateFile);
+    EXPECT_EQ(host.messages, std::vector<std::string>{qv::sweep_messages::kCannotOpen});
+    EXPECT_TRUE(folder.names().empty());
+}
+
+TEST_F(SerLcrFileTest, BadCircuitParameterStillWritesTheSweepWithTheHeldValues) {
+    set(kL, "100"), set(kC, "100"), set(kR, "10");
+    model.command(kCalculate);
+    const std::string f0 = form().text(kF);
+    set(kL, "-2");
+    set(kStart, f0), set(kEnd, 10 * number(kF)), set(kPoints, "3");
+    model.command(kCreateFile);
+    EXPECT_EQ(host.messages, std::vector<std::string>{msg::kNotPositive});
+    std::vector<std::string> lines = split(written(), "\r\n");
+    ASSERT_GE(lines.size(), 4u);  // header, 2 or 3 rows, nothing after the last line end
+    // The row at F0 still shows the circuit of 100 uH: |Z| = R, Uc/U0 = Q.
+    std::vector<std::string> cells = split(lines[1], "\t");
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_EQ(cells[1], "10");
+    EXPECT_EQ(cells[5], "100");
+}
+
+// Limits the size of files this process may write (SIGXFSZ ignored), so that
+// writing fails with EFBIG as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+TEST_F(SerLcrFileTest, WriteFailureIsReportedAndKeepsTheOldFile) {
+    writeFile(folder.file("Data.txt"), "earlier");
+    {
+        FileSizeLimit limit(200);
+        ASSERT_TRUE(limit.ok());
+        model.command(kCreateFile);
+    }
+    EXPECT_EQ(host.messages, std::vector<std::string>{qv::sweep_messages::kCannotWrite});
+    EXPECT_EQ(std::string(qv::sweep_messages::kCannotWrite), "Can't write specified file");
+    EXPECT_EQ(written(), "earlier");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"Data.txt"});
+}
+
+// Formulas --------------------------------------------------------------------
+
+TEST_F(SerLcrModelTest, FormulasWindow) {
+    model.command(kFormulas);
+    ASSERT_EQ(host.formulas.size(), 1u);
+    EXPECT_EQ(host.formulas[0].first, "Последовательный контур");
+    // Resonance, characteristic impedance and the impedance at a frequency.
+    for (const char* piece : {"&omega;<sub>0</sub> = 2&pi;<i>F</i><sub>0</sub>", "&radic;(<i>L</i> / <i>C</i>)",
+                              "Im <i>Z</i> = &omega;<i>L</i> &minus; 1 / (&omega;<i>C</i>)"})
+        EXPECT_NE(host.formulas[0].second.find(piece), std::string::npos) << piece;
+    EXPECT_TRUE(host.messages.empty());
+}
+
+}  // namespace
