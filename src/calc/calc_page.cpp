@@ -1,0 +1,289 @@
+#include "calc/calc_page.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QValidator>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+namespace qv::calc {
+
+namespace {
+
+using qv::ui::named;
+
+// A calculator key: as narrow as its caption allows, so that the keypad stays
+// compact at any font size (the style's push-button width is meant for dialog
+// buttons such as "Cancel"). The height is the style's own.
+class Key : public QPushButton {
+public:
+    explicit Key(const QString& caption) : QPushButton(caption) {
+        setAutoDefault(false);  // Return in a register field must not press a key
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+
+    QSize sizeHint() const override {
+        const QFontMetrics fm = fontMetrics();
+        const int height = QPushButton::sizeHint().height();
+        int content = text().isEmpty() ? iconSize().width() : fm.horizontalAdvance(text());
+        int width = std::max(content + fm.horizontalAdvance(QStringLiteral("MM")), height * 5 / 4);
+        return {width, height};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+// The register fields take at most 64 typed characters, but the keys may make
+// a text longer (the model then refuses it when it reads the fields). A
+// maximum length would cut such a text as soon as it is shown, so the limit is
+// a validator: typing that would go beyond it is refused, while a text set by
+// the program is kept whole.
+constexpr int kRegisterTypingLimit = 64;
+
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    State validate(QString& input, int&) const override {
+        return input.size() > limit_ ? Invalid : Acceptable;
+    }
+
+private:
+    int limit_;
+};
+
+// Collects the focusable widgets in reading order, for the Tab order.
+class Builder {
+public:
+    Key* key(int id, const char* caption) { return add(named(new Key(QString::fromUtf8(caption)), id)); }
+    QCheckBox* check(int id, const char* caption) {
+        return add(named(new QCheckBox(QString::fromUtf8(caption)), id));
+    }
+    QRadioButton* radio(int id, const char* caption, QButtonGroup* group) {
+        auto* button = add(named(new QRadioButton(QString::fromUtf8(caption)), id));
+        group->addButton(button);
+        return button;
+    }
+    template <class W>
+    W* add(W* widget) {
+        order_.push_back(widget);
+        return widget;
+    }
+    void applyTabOrder() const {
+        for (size_t i = 1; i < order_.size(); ++i) QWidget::setTabOrder(order_[i - 1], order_[i]);
+    }
+
+private:
+    std::vector<QWidget*> order_;
+};
+
+QGroupBox* group(const char* title, QLayout* content) {
+    auto* box = new QGroupBox(QString::fromUtf8(title));
+    box->setLayout(content);
+    return box;
+}
+
+QGridLayout* tightGrid() {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(4);
+    return grid;
+}
+
+}  // namespace
+
+CalcPage::CalcPage(qv::ui::WindowServices& services, QWidget* parent)
+    : PropertyPage(129, QStringLiteral("Calc"), services, parent), model_(*this, store_) {
+    Builder b;
+
+    // Registers, the result on top as on a stack calculator: Z, Y, X.
+    auto* registers = new QGridLayout;
+    const struct {
+        int id;
+        const char* label;
+    } registerRows[] = {{1002, "Z\n(result)"}, {1001, "Y\n(oper2)"}, {1000, "X\n(oper1)"}};
+    for (int row = 0; row < 3; ++row) {
+        auto* edit = b.add(named(new QLineEdit, registerRows[row].id));
+        edit->setValidator(new TypingLimit(kRegisterTypingLimit, edit));
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont font = edit->font();
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+        edit->setFont(font);
+        auto* label = new QLabel(QString::fromUtf8(registerRows[row].label));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setBuddy(edit);
+        registers->addWidget(label, row, 0);
+        registers->addWidget(edit, row, 1);
+    }
+    registers->setColumnStretch(1, 1);
+
+    // Keypad: editing keys on top, the hexadecimal digits above the decimal
+    // ones, the arithmetic keys in the fourth column; at the right, set apart,
+    // the register moves and the history keys.
+    auto* keypad = tightGrid();
+    const int digitRows[5][3] = {{13, 14, 15}, {10, 11, 12}, {7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
+    const struct {
+        int id;
+        const char* caption;
+    } fourthColumn[5] = {{1029, "Y / X"}, {1028, "Y * X"}, {1027, "Y - X"}, {1026, "Y + X"}, {1061, "PI"}},
+      sideColumn[7] = {{1013, "X->Y"}, {1014, "X<->Y"}, {1015, "X<->Z"}, {1062, "Z->X"},
+                       {1063, "Z->Y"}, {6, "Undo"},    {8, "Redo"}};
+    static const char* const digitCaptions[16] = {"0", "1", "2", "3", "4", "5", "6", "7",
+                                                  "8", "9", "A", "B", "C", "D", "E", "F"};
+    Key* exp = nullptr;
+    for (int row = 0; row < 7; ++row) {
+        if (row == 0) {
+            keypad->addWidget(b.key(1003, "BkSpc"), 0, 0);
+            keypad->addWidget(b.key(1004, "Clear X"), 0, 1);
+            keypad->addWidget(b.key(1005, "Clear All"), 0, 2, 1, 2);
+        } else if (row <= 5) {
+            for (int col = 0; col < 3; ++col) {
+                int d = digitRows[row - 1][col];
+                keypad->addWidget(b.key(1042 + d, digitCaptions[d]), row, col);
+            }
+            keypad->addWidget(b.key(fourthColumn[row - 1].id, fourthColumn[row - 1].caption), row, 3);
+        } else {
+            keypad->addWidget(b.key(1042, "0"), row, 0);
+            keypad->addWidget(b.key(1059, ","), row, 1);
+            keypad->addWidget(b.key(1058, "+/-"), row, 2);
+            exp = b.key(1060, "Exp");
+            keypad->addWidget(exp, row, 3);
+        }
+        keypad->addWidget(b.key(sideColumn[row].id, sideColumn[row].caption), row, 5);
+    }
+    keypad->setColumnMinimumWidth(4, 6);  // a gap between the keypad and the moves
+    // The "Exp" key shows a picture of the word (twice as wide as high) instead of its caption.
+    exp->setToolTip(QStringLiteral("Exp"));
+    const int h = exp->fontMetrics().height() * 6 / 5;
+    exp->setIconSize(QSize(2 * h, h));
+
+    // Functions: reciprocal, factorial, logarithms and powers with their inverses.
+    auto* func = tightGrid();
+    func->addWidget(b.key(1030, "1/ X"), 0, 0);
+    func->addWidget(b.key(1031, "X !"), 0, 1);
+    func->addWidget(b.key(1039, "Ln"), 1, 0);
+    func->addWidget(b.key(1040, "Log"), 1, 1);
+    func->addWidget(b.key(1038, "X^2"), 2, 0);
+    func->addWidget(b.key(1037, "X^3"), 2, 1);
+    func->addWidget(b.key(1036, "X^Y"), 3, 0);
+    func->addWidget(b.check(1041, "InvFun"), 3, 1);
+
+    // Trigonometry: the angle unit, the hyperbolic variant and the three functions.
+    auto* angleGroup = new QButtonGroup(this);
+    auto* trigon = tightGrid();
+    trigon->addWidget(b.radio(1011, "RAD", angleGroup), 0, 0);
+    trigon->addWidget(b.radio(1012, "Grad", angleGroup), 0, 1);
+    trigon->addWidget(b.check(1035, "Hyp"), 0, 2);
+    trigon->addWidget(b.key(1032, "Sin"), 1, 0);
+    trigon->addWidget(b.key(1033, "Cos"), 1, 1);
+    trigon->addWidget(b.key(1034, "Tan"), 1, 2);
+
+    // Memory: m0 directly, any cell through the digit key that follows.
+    auto* memory = tightGrid();
+    memory->addWidget(b.key(1021, "X->m0"), 0, 0);
+    memory->addWidget(b.key(1022, "m0->X"), 0, 1);
+    memory->addWidget(b.key(1016, "m0 += X"), 1, 0);
+    memory->addWidget(b.key(1017, "m0 -= X"), 1, 1);
+    memory->addWidget(b.key(1020, "X->m_"), 2, 0);
+    memory->addWidget(b.key(1018, "m_->X"), 2, 1);
+    memory->addWidget(b.key(1019, "m_<->X"), 3, 0);
+    memory->addWidget(b.key(1006, "Clear M_"), 3, 1);
+
+    // Radix of the registers.
+    auto* radixGroup = new QButtonGroup(this);
+    auto* radix = tightGrid();
+    radix->addWidget(b.radio(1007, "HEX", radixGroup), 0, 0);
+    radix->addWidget(b.radio(1008, "DEC", radixGroup), 0, 1);
+    radix->addWidget(b.radio(1009, "OCT", radixGroup), 1, 0);
+    radix->addWidget(b.radio(1010, "BIN", radixGroup), 1, 1);
+
+    // Options and the precision of decimal output.
+    auto* options = tightGrid();
+    options->addWidget(b.check(1023, "Zreg"), 0, 0);
+    options->addWidget(b.check(1024, "AutoClrX"), 1, 0);
+    options->addWidget(b.check(1025, "AutoZ->Y"), 2, 0);
+    auto* precisionLabel = new QLabel(QStringLiteral("Precision(dig)"));
+    auto* precision = b.add(named(new QComboBox, 1067));
+    for (int digits = 1; digits <= 16; ++digits) precision->addItem(QString::number(digits));
+    precision->setMaxVisibleItems(16);
+    precisionLabel->setBuddy(precision);
+    options->addWidget(precisionLabel, 3, 0);
+    options->addWidget(precision, 4, 0);
+    Key* saveState = b.key(5, "SaveState");
+
+    // The memory cells. The number column is 20 pixels wide, or as wide as the
+    // font needs to show "15" in full.
+    auto* memoryLabel = new QLabel(QStringLiteral("Memory Data"));
+    auto* list = b.add(named(new QTreeWidget, 1197));
+    list->setColumnCount(2);
+    list->setHeaderLabels({QStringLiteral("N"), QStringLiteral("Data")});
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setAllColumnsShowFocus(true);
+    QHeaderView* header = list->header();
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setStretchLastSection(true);
+    const int numberWidth = std::max(20, list->fontMetrics().horizontalAdvance(QStringLiteral(" 15")) + 12);
+    const int dataWidth = std::max(100, list->fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000000")) + 12);
+    header->setMinimumSectionSize(std::min(numberWidth, 20));
+    header->resizeSection(0, numberWidth);
+    header->resizeSection(1, dataWidth);
+    list->setMinimumWidth(numberWidth + dataWidth + 2 * list->frameWidth() +
+                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    memoryLabel->setBuddy(list);
+
+    auto* listColumn = new QVBoxLayout;
+    listColumn->setSpacing(2);
+    listColumn->addWidget(memoryLabel);
+    listColumn->addWidget(list, 1);
+
+    // Page: the registers across the top, below them the keypad, the register
+    // moves and the groups in columns; the memory list at the right, full height.
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(keypad, 5);
+    auto* functions = new QVBoxLayout;
+    functions->addWidget(group("Func", func));
+    functions->addWidget(group("Trigon", trigon));
+    functions->addStretch(1);
+    columns->addLayout(functions, 3);
+    auto* memoryAndRadix = new QVBoxLayout;
+    memoryAndRadix->addWidget(group("Memory Oper", memory));
+    memoryAndRadix->addWidget(group("Radix", radix));
+    memoryAndRadix->addStretch(1);
+    columns->addLayout(memoryAndRadix, 3);
+    auto* optionsAndState = new QVBoxLayout;
+    optionsAndState->addWidget(group("Options", options));
+    optionsAndState->addWidget(saveState);
+    optionsAndState->addStretch(1);
+    columns->addLayout(optionsAndState, 2);
+
+    auto* page = new QGridLayout(this);
+    page->addLayout(registers, 0, 0);
+    page->addLayout(columns, 1, 0);
+    page->addLayout(listColumn, 0, 1, 2, 1);
+    page->setColumnStretch(0, 1);
+    page->setRowStretch(1, 1);
+
+    b.applyTabOrder();
+    bind(model_);
+
+    // The list's focus mark starts on row 0 while no row is selected.
+    if (list->topLevelItemCount() > 0)
+        list->setCurrentItem(list->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+}
+
+}  // namespace qv::calc
