@@ -1,0 +1,375 @@
+#include "resonance/par_lcr_model.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/text_format.h"
+#include "core/unit_selector.h"
+#include "views/sweep_file.h"
+
+namespace qv::resonance {
+
+using namespace par_lcr_ids;
+
+namespace {
+
+// Below this loss figure the lower band edge lies above zero frequency (e·d < 1).
+constexpr double kLowEdgeLimit = 1.058260084;
+constexpr int kMinPoints = 2;
+constexpr int kMaxPoints = 10000;
+
+struct GraphTexts {
+    const char* title;
+    const char* name1;
+    const char* name2;
+};
+const GraphTexts kGraphTexts[] = {
+    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза"},
+    {"Отнош. Ic/I0 и фаза напряж. на контуре (отн. тока).", "Отношение Ic/I0", "Фаза"},
+    {"Модуль Z и отношение Ic/I0.", "Модуль Z", "Отношение Ic/I0"},
+};
+
+// "%0.4g" of a band frequency; "--" where the band has no such edge.
+std::string bandText(double value) {
+    if (std::isnan(value)) return "--";
+    return format("%0.4g", value);
+}
+
+}  // namespace
+
+ParLcrBand parLcrBand(double R, double rho, double omega0) {
+    ParLcrBand band;
+    const double d = R * R / rho / rho;
+    const double s = std::sqrt(2 * d + 1);
+    const double e = (2 * s - d - 2) * 2;
+    const double q = (e + 2 - d) / 2;
+    const double inner = q * q + e * d - 1;
+    const double root = inner >= 0 ? std::sqrt(inner) : std::numeric_limits<double>::quiet_NaN();
+    band.d = d;
+    if (d >= 1 + std::sqrt(2.0)) {
+        // The impedance falls from zero frequency on.
+        band.uMax = 0;
+        band.zMax = R;
+        band.fLow = 0;
+    } else {
+        band.uMax = s - d;
+        band.zMax = rho / std::sqrt(2 * s - d - 2);
+        band.fLow = d >= kLowEdgeLimit ? 0 : std::sqrt(q - root) * omega0 / 2 / kPi;
+    }
+    // With heavy losses (d above about 3.555) |Z| never falls to |Zmax| / sqrt(2)
+    // above the maximum: the radicand is negative and there is no upper edge.
+    const double outer = root + q;
+    band.fHigh = outer >= 0 ? std::sqrt(outer) * omega0 / 2 / kPi : std::numeric_limits<double>::quiet_NaN();
+    return band;
+}
+
+ParLcrPoint parLcrPoint(double f, double L, double R, double d, double omega0) {
+    ParLcrPoint p;
+    const double omega = 2 * kPi * f;
+    const double u = omega * omega / omega0 / omega0;
+    const double D = d * u + (u - 1) * (u - 1);
+    p.imZ = -omega * L * (d + u - 1) / D;
+    p.reZ = R / D;
+    p.modZ = std::sqrt(p.reZ * p.reZ + p.imZ * p.imZ);
+    p.phase = std::atan2(p.imZ, p.reZ);
+    p.icI0 = std::sqrt(u) * std::sqrt(d + u) / std::sqrt(d * u + (u - 1) * (u - 1));
+    return p;
+}
+
+ParLcrModel::ParLcrModel(qv::PageHost& host) : host_(host) {
+    beforeCount_.number(kL, lShown_)
+        .number(kC, cShown_)
+        .number(kR, rShown_)
+        .number(kQ, q_)
+        .number(kF, fShown_)
+        .number(kPointFreq, pointFreqShown_)
+        .text(kPointImZ, imZText_)
+        .text(kPointReZ, reZText_)
+        .text(kPointModZ, modZText_)
+        .text(kPointPhase, phaseText_)
+        .number(kStart, start_)
+        .number(kEnd, end_)
+        .radio({kScaleLin, kScaleLog}, scale_)
+        .radio({kRadians, kDegrees}, phaseUnit_)
+        .integer(kPoints, points_);
+    afterCount_.radio({kFixedQ, kFixedR}, fixed_)
+        .radio({kCalcL, kCalcC, kCalcF}, calculated_)
+        .text(kFZmax, fZMaxText_)
+        .text(kFHigh, fHighText_)
+        .text(kFLow, fLowText_)
+        .text(kPointIcI0, icI0Text_)
+        .text(kZmax, zMaxText_)
+        .text(kRho, rhoText_)
+        .text(kF0, f0Text_)
+        .radio({kGraphZPhase, kGraphIcPhase, kGraphZIc}, graphContent_)
+        .selection(kUnitC, unitC_)
+        .selection(kUnitF, unitF_)
+        .selection(kUnitL, unitL_)
+        .selection(kUnitR, unitR_);
+}
+
+void ParLcrModel::initDialog() {
+    form_[kUnitL].items = unitItems(UnitKind::Inductance);
+    form_[kUnitC].items = unitItems(UnitKind::Capacitance);
+    form_[kUnitR].items = unitItems(UnitKind::Resistance);
+    form_[kUnitF].items = unitItems(UnitKind::Frequency);
+    for (int id : {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointIcI0, kRho, kF0, kZmax, kFZmax, kFLow, kFHigh})
+        form_.setReadOnly(id, true);
+    writeFields();
+    updateReadOnly();
+}
+
+void ParLcrModel::command(int id) {
+    switch (id) {
+        case kCalculate: calculateResonance(); break;
+        case kPointCalculate:
+        case kRadians:
+        case kDegrees: pointCommand(); break;
+        case kShowGraph: showGraph(); break;
+        case kCreateFile: createFile(); break;
+        case kFormulas: host_.showFormulas("Параллельный контур", formulasHtml()); break;
+        case kCalcL:
+        case kCalcC:
+        case kCalcF:
+        case kFixedQ:
+        case kFixedR:
+            readFields();
+            updateReadOnly();
+            break;
+        default: break;
+    }
+}
+
+bool ParLcrModel::readFields() {
+    if (!beforeCount_.read(form_, host_)) return false;
+    // The number of points is taken over before its range is checked.
+    if (points_ < kMinPoints || points_ > kMaxPoints) {
+        host_.message(exchange_messages::integerBetween(kMinPoints, kMaxPoints));
+        host_.focusControl(kPoints);
+        return false;
+    }
+    if (!afterCount_.read(form_, host_)) return false;
+    updateMultipliers();
+    return true;
+}
+
+void ParLcrModel::writeFields() {
+    updateMultipliers();
+    beforeCount_.write(form_);
+    afterCount_.write(form_);
+}
+
+void ParLcrModel::updateMultipliers() {
+    multL_ = unitMultiplier(UnitKind::Inductance, unitL_);
+    multC_ = unitMultiplier(UnitKind::Capacitance, unitC_);
+    multR_ = unitMultiplier(UnitKind::Resistance, unitR_);
+    multF_ = unitMultiplier(UnitKind::Frequency, unitF_);
+}
+
+void ParLcrModel::updateReadOnly() {
+    form_.setReadOnly(kL, calculated_ == 0);
+    form_.setReadOnly(kC, calculated_ == 1);
+    form_.setReadOnly(kF, calculated_ == 2);
+    form_.setReadOnly(kQ, fixed_ != 0);
+    form_.setReadOnly(kR, fixed_ != 1);
+}
+
+bool ParLcrModel::calculateResonance() {
+    // A field that fails to read has shown its message; the calculation goes on
+    // with the values the page holds.
+    readFields();
+
+    const double L = lShown_ * multL_;
+    const double C = cShown_ * multC_;
+    const double F = fShown_ * multF_;
+    const double R = rShown_ * multR_;
+    const double lossInput = fixed_ == 0 ? q_ : R;
+    std::vector<double> inputs;
+    if (calculated_ == 0)
+        inputs = {C, F, lossInput};
+    else if (calculated_ == 1)
+        inputs = {L, F, lossInput};
+    else
+        inputs = {C, L, lossInput};
+    for (double v : inputs) {
+        if (!(v > 0)) {
+            host_.message(par_lcr_messages::kNotPositive);
+            return false;
+        }
+    }
+
+    L_ = L;
+    C_ = C;
+    if (calculated_ == 0 || calculated_ == 1) {
+        f0_ = F;
+        omega0_ = 2 * kPi * f0_;
+        if (calculated_ == 0)
+            L_ = 1 / omega0_ / omega0_ / C_;
+        else
+            C_ = 1 / omega0_ / omega0_ / L_;
+    } else {
+        omega0_ = 1 / std::sqrt(C_ * L_);
+        f0_ = omega0_ / 2 / kPi;
+    }
+    rho_ = std::sqrt(L_ / C_);
+    if (fixed_ == 0) {
+        R_ = rho_ / q_;
+    } else {
+        R_ = R;
+        q_ = rho_ / R_;
+    }
+
+    band_ = parLcrBand(R_, rho_, omega0_);
+    d_ = band_.d;
+    rhoText_ = format("%0.4g", rho_ / multR_);
+    f0Text_ = format("%0.4g", omega0_ / 2 / kPi / multF_);
+    zMaxText_ = format("%0.4g", band_.zMax / multR_);
+    fZMaxText_ = format("%0.4g", std::sqrt(band_.uMax) * omega0_ / 2 / kPi / multF_);
+    fLowText_ = bandText(band_.fLow / multF_);
+    fHighText_ = bandText(band_.fHigh / multF_);
+
+    if (calculated_ == 0) lShown_ = L_ / multL_;
+    if (calculated_ == 1) cShown_ = C_ / multC_;
+    if (calculated_ != 0 && calculated_ != 1) fShown_ = f0_ / multF_;
+    if (fixed_ == 0) rShown_ = R_ / multR_;
+    writeFields();
+    return true;
+}
+
+bool ParLcrModel::calculatePoint(double f) {
+    if (!(f > 0)) {
+        host_.message(par_lcr_messages::kNotPositive);
+        return false;
+    }
+    point_ = parLcrPoint(f, L_, R_, d_, omega0_);
+    return true;
+}
+
+void ParLcrModel::pointCommand() {
+    // A refused resonance calculation has shown its message; the point is then
+    // computed from the circuit of the last calculation that succeeded.
+    calculateResonance();
+    if (!calculatePoint(pointFreqShown_ * multF_)) return;
+    imZText_ = format("%.4g", point_.imZ / multR_);
+    reZText_ = format("%.4g", point_.reZ / multR_);
+    modZText_ = format("%.4g", point_.modZ / multR_);
+    phaseText_ = format("%.4g", phaseInUnit(point_.phase, phaseUnit_));
+    icI0Text_ = format("%.4g", point_.icI0);
+    writeFields();
+}
+
+void ParLcrModel::showGraph() {
+    if (!readFields()) return;
+    calculateResonance();
+    if (!(start_ > 0 && end_ > 0 && start_ < end_ && rShown_ > 0 && cShown_ > 0 && lShown_ > 0 &&
+          points_ >= kMinPoints)) {
+        host_.message(sweep_messages::kInputParams);
+        return;
+    }
+    const int content = graphContent_ >= 0 && graphContent_ <= 2 ? graphContent_ : 0;
+    const Sweep sweep{start_, end_, points_, scale_ == 1};
+    GraphRequest request;
+    request.x = sweepFrequencies(sweep, SweepRows::ExactlyN);
+    request.y1.reserve(request.x.size());
+    request.y2.reserve(request.x.size());
+    for (double x : request.x) {
+        point_ = parLcrPoint(x * multF_, L_, R_, d_, omega0_);
+        const double phase = phaseInUnit(point_.phase, phaseUnit_);
+        switch (content) {
+            case 0:
+                request.y1.push_back(point_.modZ);
+                request.y2.push_back(phase);
+                break;
+            case 1:
+                request.y1.push_back(point_.icI0);
+                request.y2.push_back(phase);
+                break;
+            default:
+                request.y1.push_back(point_.modZ);
+                request.y2.push_back(point_.icI0);
+                break;
+        }
+    }
+    request.logarithmic = scale_ == 1;
+    request.title = std::string(kGraphTexts[content].title) + (request.logarithmic ? " Лог. шкала частоты"
+                                                                                   : " Лин. шкала частоты");
+    request.name1 = kGraphTexts[content].name1;
+    request.name2 = kGraphTexts[content].name2;
+    host_.showGraph(request);
+}
+
+void ParLcrModel::createFile() {
+    std::optional<std::string> path = host_.askSaveFileName(SaveFileRequest{});
+    if (!path) return;
+    SweepFile file;
+    if (file.open(*path) != SweepWriteResult::Written) {
+        host_.message(sweep_messages::kCannotOpen);
+        return;
+    }
+    // Everything is checked before anything is written: a refused sweep
+    // discards the new file and leaves an existing one as it was. A refused
+    // resonance calculation refuses the sweep too, rather than writing the
+    // circuit of an earlier calculation under the user's file name.
+    if (!calculateResonance()) return;
+    // A number of points above the field's range has been taken over by a
+    // failed reading, whose message has been shown: no sweep of that length.
+    if (points_ > kMaxPoints) return;
+    if (!(start_ > 0 && end_ > 0 && start_ < end_ && points_ > 2)) {
+        host_.message(sweep_messages::kLcrRange);
+        return;
+    }
+    const std::string header =
+        format("Freq%s\tModZ%s\tImZ\tReZ\tPhase%s\tIc/I0\n", sweepFileUnitSuffix(UnitKind::Frequency, unitF_).c_str(),
+               sweepFileUnitSuffix(UnitKind::Resistance, unitR_).c_str(), sweepFilePhaseSuffix(phaseUnit_).c_str());
+    const Sweep sweep{start_, end_, points_, scale_ == 1};
+    // The impedance columns are written in the resistance unit that the header names.
+    auto row = [this](double x) {
+        point_ = parLcrPoint(x * multF_, L_, R_, d_, omega0_);
+        return format("%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\n", x, point_.modZ / multR_, point_.imZ / multR_,
+                      point_.reZ / multR_, phaseInUnit(point_.phase, phaseUnit_), point_.icI0);
+    };
+    if (file.write(header, sweep, SweepRows::UntilPastEnd, row) != SweepWriteResult::Written)
+        host_.message(sweep_messages::kCannotWrite);
+}
+
+std::string ParLcrModel::formulasHtml() {
+    // One formula a row, with the condition under which the tab uses it.
+    return R"(<h3>Резонансная частота</h3>
+<table cellspacing="2">
+<tr><td nowrap><i>&omega;</i><sub>0</sub> = 1 / &radic;(<i>L</i>&middot;<i>C</i>),&nbsp; <i>F</i><sub>0</sub> = <i>&omega;</i><sub>0</sub> / 2&pi;&nbsp;&nbsp; (расчёт F(F0))</td></tr>
+<tr><td nowrap><i>&omega;</i><sub>0</sub> = 2&pi;<i>F</i><sub>0</sub>&nbsp;&nbsp; (расчёт L или C)</td></tr>
+<tr><td nowrap><i>L</i> = 1 / (<i>&omega;</i><sub>0</sub><sup>2</sup>&middot;<i>C</i>)&nbsp;&nbsp; (расчёт L)</td></tr>
+<tr><td nowrap><i>C</i> = 1 / (<i>&omega;</i><sub>0</sub><sup>2</sup>&middot;<i>L</i>)&nbsp;&nbsp; (расчёт C)</td></tr>
+<tr><td nowrap>Rхар = &rho; = &radic;(<i>L</i> / <i>C</i>)</td></tr>
+<tr><td nowrap><i>Q</i> = &rho; / <i>R</i>&nbsp;&nbsp; (задано R)</td></tr>
+<tr><td nowrap><i>R</i> = &rho; / <i>Q</i>&nbsp;&nbsp; (задано Q)</td></tr>
+</table>
+<h3>Максимум | Z | и полоса</h3>
+<table cellspacing="2">
+<tr><td nowrap><i>d</i> = <i>R</i><sup>2</sup> / &rho;<sup>2</sup> = 1 / <i>Q</i><sup>2</sup></td></tr>
+<tr><td nowrap><i>s</i> = &radic;(2<i>d</i> + 1)</td></tr>
+<tr><td nowrap><i>e</i> = 2&middot;(2<i>s</i> &minus; <i>d</i> &minus; 2)</td></tr>
+<tr><td nowrap><i>q</i> = (<i>e</i> + 2 &minus; <i>d</i>) / 2</td></tr>
+<tr><td nowrap><i>u</i><sub>max</sub> = <i>s</i> &minus; <i>d</i>,&nbsp; | Zmax | = &rho; / &radic;(2<i>s</i> &minus; <i>d</i> &minus; 2)&nbsp;&nbsp; (при <i>d</i> &lt; 1 + &radic;2)</td></tr>
+<tr><td nowrap><i>u</i><sub>max</sub> = 0,&nbsp; | Zmax | = <i>R</i>&nbsp;&nbsp; (при <i>d</i> &ge; 1 + &radic;2)</td></tr>
+<tr><td nowrap>F(Zmax) = <i>F</i><sub>0</sub>&middot;&radic;<i>u</i><sub>max</sub></td></tr>
+<tr><td nowrap>F low = <i>F</i><sub>0</sub>&middot;&radic;(<i>q</i> &minus; &radic;(<i>q</i><sup>2</sup> + <i>e</i>&middot;<i>d</i> &minus; 1))&nbsp;&nbsp; (при <i>d</i> &lt; 1.058260084)</td></tr>
+<tr><td nowrap>F low = 0&nbsp;&nbsp; (при <i>d</i> &ge; 1.058260084)</td></tr>
+<tr><td nowrap>F high = <i>F</i><sub>0</sub>&middot;&radic;(<i>q</i> + &radic;(<i>q</i><sup>2</sup> + <i>e</i>&middot;<i>d</i> &minus; 1))&nbsp;&nbsp; (&laquo;--&raquo;, если под корнем &lt; 0)</td></tr>
+</table>
+<h3>На частоте Freq = <i>f</i></h3>
+<table cellspacing="2">
+<tr><td nowrap><i>&omega;</i> = 2&pi;<i>f</i>,&nbsp; <i>u</i> = <i>&omega;</i><sup>2</sup> / <i>&omega;</i><sub>0</sub><sup>2</sup></td></tr>
+<tr><td nowrap><i>D</i> = <i>d</i>&middot;<i>u</i> + (<i>u</i> &minus; 1)<sup>2</sup></td></tr>
+<tr><td nowrap>Im Z = &minus;<i>&omega;</i><i>L</i>&middot;(<i>d</i> + <i>u</i> &minus; 1) / <i>D</i></td></tr>
+<tr><td nowrap>Re Z = <i>R</i> / <i>D</i></td></tr>
+<tr><td nowrap>| Z | = &radic;(Re Z<sup>2</sup> + Im Z<sup>2</sup>)</td></tr>
+<tr><td nowrap>Phase = atan2(Im Z, Re Z)&nbsp;&nbsp; (в градусах &times; 180 / &pi;)</td></tr>
+<tr><td nowrap>Ic/I0 = &radic;<i>u</i>&middot;&radic;(<i>d</i> + <i>u</i>) / &radic;<i>D</i></td></tr>
+</table>)";
+}
+
+}  // namespace qv::resonance

@@ -1,0 +1,979 @@
+// The "ParLCR" tab model: resonance figures against the physics of the
+// circuit, the single-frequency results, messages, read-only states, the order
+// in which fields are read, the graph request and the sweep file.
+
+#include "resonance/par_lcr_model.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <complex>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/page_host.h"
+
+namespace {
+
+using namespace qv::resonance::par_lcr_ids;
+using qv::resonance::ParLcrModel;
+
+const double kPi = 3.141592653589793;
+const char* const kNotPositive = "Zero or negative parameters value";
+const char* const kInputParams = "Error in input params";
+const char* const kLcrRange = "Error: StartFreq or EndFreq <=0, StartFreq>=EndFreq or  NumFreqPnt<=2";
+
+// Impedance of the circuit, worked out with complex numbers: (R + jwL) in
+// parallel with 1/(jwC).
+std::complex<double> circuitZ(double f, double L, double C, double R) {
+    const double w = 2 * kPi * f;
+    const std::complex<double> branch(R, w * L);
+    const std::complex<double> cap(0, -1 / (w * C));
+    return branch * cap / (branch + cap);
+}
+
+// |Ic / I0|: the capacitor current is the circuit voltage times jwC.
+double circuitIcI0(double f, double L, double C, double R) {
+    return std::abs(circuitZ(f, L, C, R) * std::complex<double>(0, 2 * kPi * f * C));
+}
+
+class FakeHost : public qv::PageHost {
+public:
+    void message(const std::string& text) override { messages.push_back(text); }
+    std::optional<std::string> askSaveFileName(const qv::SaveFileRequest& request) override {
+        saveRequests.push_back(request);
+        return saveAnswer;
+    }
+    void showGraph(const qv::GraphRequest& request) override { graphs.push_back(request); }
+    void showFormulas(const std::string& caption, const std::string& html) override {
+        formulas.emplace_back(caption, html);
+    }
+    void focusControl(int id) override { focused.push_back(id); }
+    void help(int context) override { helps.push_back(context); }
+
+    std::vector<std::string> messages;
+    std::vector<qv::SaveFileRequest> saveRequests;
+    std::optional<std::string> saveAnswer;
+    std::vector<qv::GraphRequest> graphs;
+    std::vector<std::pair<std::string, std::string>> formulas;
+    std::vector<int> focused;
+    std::vector<int> helps;
+};
+
+const std::vector<std::vector<int>> kRadioGroups = {
+    {kCalcL, kCalcC, kCalcF}, {kFixedQ, kFixedR}, {kScaleLin, kScaleLog},
+    {kRadians, kDegrees},     {kGraphZPhase, kGraphIcPhase, kGraphZIc}};
+
+double number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+std::string tempPath(const std::string& name) {
+    const char* dir = std::getenv("TMPDIR");
+    return std::string(dir && *dir ? dir : "/tmp") + "/parlcr_" + std::to_string(::getpid()) + "_" + name;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+bool fileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+std::vector<std::string> split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (;;) {
+        size_t at = text.find(separator, from);
+        if (at == std::string::npos) {
+            parts.push_back(text.substr(from));
+            return parts;
+        }
+        parts.push_back(text.substr(from, at - from));
+        from = at + separator.size();
+    }
+}
+
+class ParLcrModelTest : public ::testing::Test {
+protected:
+    ParLcrModelTest() : model(host) { model.initDialog(); }
+
+    qv::Form& form() { return model.form(); }
+    void set(int id, const std::string& text) { form().setText(id, text); }
+    std::string text(int id) { return form().text(id); }
+    void select(int id, int index) {
+        form().setSelection(id, index);
+        model.selectionChanged(id);
+    }
+    // A click as the window delivers it: a radio is checked in its group first.
+    void click(int id) {
+        for (const auto& group : kRadioGroups)
+            for (size_t i = 0; i < group.size(); ++i)
+                if (group[i] == id) form().setRadioIndex(group, static_cast<int>(i));
+        model.command(id);
+    }
+    // 100 uH, 100 pF, 10 Ohm with units uH, pF, Ohm, Hz: F0 = 1591549 Hz, rho = 1000, Q = 100.
+    void typeExampleCircuit() {
+        set(kL, "100");
+        set(kC, "100");
+        set(kR, "10");
+    }
+    std::map<int, std::string> texts() {
+        std::map<int, std::string> all;
+        for (const auto& [id, control] : form().controls()) all[id] = control.text;
+        return all;
+    }
+
+    FakeHost host;
+    ParLcrModel model;
+};
+
+TEST_F(ParLcrModelTest, StartsWithItsInitialValuesUnitsAndModes) {
+    const std::vector<std::pair<int, const char*>> initialTexts = {
+        {kL, "1"},     {kC, "1"},     {kF, "1"},    {kQ, "1"},        {kR, "1"},
+        {kPointFreq, "1"}, {kStart, "1"}, {kEnd, "100"}, {kPoints, "200"}, {kPointImZ, ""},
+        {kPointIcI0, ""},  {kRho, ""},    {kFHigh, ""}};
+    for (const auto& [id, expected] : initialTexts) EXPECT_EQ(text(id), expected) << id;
+
+    EXPECT_EQ(form().radioIndex({kCalcL, kCalcC, kCalcF}), 2);
+    EXPECT_EQ(form().radioIndex({kFixedQ, kFixedR}), 1);
+    EXPECT_EQ(form().radioIndex({kScaleLin, kScaleLog}), 0);
+    EXPECT_EQ(form().radioIndex({kRadians, kDegrees}), 1);
+    EXPECT_EQ(form().radioIndex({kGraphZPhase, kGraphIcPhase, kGraphZIc}), 0);
+
+    struct Combo {
+        int id;
+        std::vector<std::string> items;
+        int selection;
+    };
+    const Combo combos[] = {
+        {kUnitL, {"нГн", "мкГн", "мГн", "Гн"}, 1},
+        {kUnitC, {"пФ", "нФ", "мкФ", "мФ", "Ф"}, 0},
+        {kUnitR, {"мОм", "Ом", "кОм", "МОм"}, 1},
+        {kUnitF, {"mГц", "Гц", "кГц", "МГц"}, 1},
+    };
+    for (const Combo& c : combos) {
+        EXPECT_EQ(form()[c.id].items, c.items) << c.id;
+        EXPECT_EQ(form().selection(c.id), c.selection) << c.id;
+    }
+
+    // F is calculated and R fixed; every result edit is read-only.
+    for (int id : {kL, kC, kR, kPointFreq, kStart, kEnd, kPoints}) EXPECT_FALSE(form().readOnly(id)) << id;
+    for (int id : {kF, kQ, kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointIcI0, kRho, kF0, kZmax, kFZmax,
+                   kFLow, kFHigh})
+        EXPECT_TRUE(form().readOnly(id)) << id;
+}
+
+TEST_F(ParLcrModelTest, ResonanceOfTheExampleCircuit) {
+    typeExampleCircuit();
+    click(kCalculate);
+    EXPECT_TRUE(host.messages.empty());
+
+    const double f0 = 1 / (2 * kPi * std::sqrt(100e-6 * 100e-12));
+    EXPECT_NEAR(number(text(kF)), f0, f0 * 1e-12);
+    EXPECT_NEAR(number(text(kQ)), 100, 1e-10);
+    EXPECT_EQ(text(kR), "10");
+    // rho = 1000, F0 = 1.5915 MHz, |Zmax| = 100005, F(Zmax) = 1.5915 MHz,
+    // band edges 1583612 Hz and 1599527 Hz, each with four digits.
+    const std::vector<std::pair<int, const char*>> results = {
+        {kRho, "1000"},         {kF0, "1.592e+006"},   {kZmax, "1e+005"},
+        {kFZmax, "1.592e+006"}, {kFLow, "1.584e+006"}, {kFHigh, "1.6e+006"}};
+    for (const auto& [id, expected] : results) EXPECT_EQ(text(id), expected) << id;
+}
+
+// The band figures of the tab against the impedance of the circuit itself:
+// the maximum found by searching |Z(f)|, the edges where |Z| = |Zmax| / sqrt(2).
+TEST(ParLcrBand, MaximumAndBandEdgesMatchTheCircuitImpedance) {
+    const double rho = 1000;
+    const double f0 = 1e6;
+    const double omega0 = 2 * kPi * f0;
+    const double L = rho / omega0;
+    const double C = 1 / (rho * omega0);
+    // Below d = 1.058260084 the lower edge lies above zero frequency; up to
+    // d = 1 + sqrt(2) the maximum lies above zero frequency.
+    const double losses[] = {1e-4, 0.01, 0.2, 0.6, 1.0, 1.05, 1.07, 1.5, 2.0, 2.4};
+    for (double d : losses) {
+        SCOPED_TRACE(d);
+        const double R = rho * std::sqrt(d);
+        const auto z = [&](double f) { return std::abs(circuitZ(f, L, C, R)); };
+
+        // Golden-section search of the maximum over (0, 3 F0].
+        double a = 1e-6 * f0, b = 3 * f0;
+        const double g = (std::sqrt(5.0) - 1) / 2;
+        for (int i = 0; i < 200; ++i) {
+            double c = b - g * (b - a), e = a + g * (b - a);
+            if (z(c) > z(e))
+                b = e;
+            else
+                a = c;
+        }
+        const double fMax = (a + b) / 2;
+        const double zMax = z(fMax);
+
+        qv::resonance::ParLcrBand band = qv::resonance::parLcrBand(R, rho, omega0);
+        EXPECT_NEAR(band.d, d, d * 1e-12);
+        EXPECT_NEAR(band.zMax, zMax, zMax * 1e-9);
+        EXPECT_NEAR(std::sqrt(band.uMax) * f0, fMax, f0 * 1e-4);
+
+        ASSERT_TRUE(std::isfinite(band.fHigh));
+        EXPECT_GT(band.fHigh, fMax);
+        EXPECT_NEAR(z(band.fHigh), zMax / std::sqrt(2.0), zMax * 1e-9);
+        if (d < 1.058260084) {
+            EXPECT_GT(band.fLow, 0);
+            EXPECT_LT(band.fLow, fMax);
+            EXPECT_NEAR(z(band.fLow), zMax / std::sqrt(2.0), zMax * 1e-9);
+        } else {
+            // |Z| at zero frequency is R and already at least |Zmax| / sqrt(2).
+            EXPECT_EQ(band.fLow, 0);
+            EXPECT_GE(R, zMax / std::sqrt(2.0));
+        }
+    }
+}
+
+TEST(ParLcrBand, HeavyLossesPutTheMaximumAtZeroFrequency) {
+    const double rho = 1000;
+    const double f0 = 1e6;
+    const double omega0 = 2 * kPi * f0;
+    const double L = rho / omega0;
+    const double C = 1 / (rho * omega0);
+    struct Case {
+        double d;
+        bool hasUpperEdge;  // the upper-edge radicand is negative above d of about 3.555
+    };
+    const Case cases[] = {{2.5, true}, {3.0, true}, {3.5, true}, {3.6, false}, {9.0, false}, {1e6, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.d);
+        const double R = rho * std::sqrt(c.d);
+        qv::resonance::ParLcrBand band = qv::resonance::parLcrBand(R, rho, omega0);
+        EXPECT_EQ(band.uMax, 0);
+        EXPECT_EQ(band.zMax, R);
+        EXPECT_EQ(band.fLow, 0);
+        EXPECT_EQ(std::isfinite(band.fHigh), c.hasUpperEdge);
+        // The impedance falls from R at zero frequency on (the capacitor takes
+        // over near w = 1 / RC = w0 / sqrt(d)).
+        const double z1 = std::abs(circuitZ(1e-3 * f0 / std::sqrt(c.d), L, C, R));
+        const double z2 = std::abs(circuitZ(0.3 * f0 / std::sqrt(c.d), L, C, R));
+        EXPECT_LT(z1, R);
+        EXPECT_NEAR(z1, R, R * 1e-3);
+        EXPECT_LT(z2, z1);
+    }
+}
+
+TEST(ParLcrPoint, MatchesTheCircuitImpedanceAndCurrentRatio) {
+    const double rho = 1000;
+    const double f0 = 1e6;
+    const double omega0 = 2 * kPi * f0;
+    const double L = rho / omega0;
+    const double C = 1 / (rho * omega0);
+    for (double d : {1e-4, 0.1, 1.0, 4.0}) {
+        const double R = rho * std::sqrt(d);
+        for (double ratio : {0.01, 0.5, 0.99, 1.0, 1.01, 2.0, 50.0}) {
+            SCOPED_TRACE(::testing::Message() << "d=" << d << " f/F0=" << ratio);
+            const double f = ratio * f0;
+            const std::complex<double> z = circuitZ(f, L, C, R);
+            qv::resonance::ParLcrPoint p = qv::resonance::parLcrPoint(f, L, R, d, omega0);
+            const double tol = std::abs(z) * 1e-9;
+            EXPECT_NEAR(p.imZ, z.imag(), tol);
+            EXPECT_NEAR(p.reZ, z.real(), tol);
+            EXPECT_NEAR(p.modZ, std::abs(z), tol);
+            EXPECT_NEAR(p.phase, std::arg(z), 1e-9);
+            const double ic = circuitIcI0(f, L, C, R);
+            EXPECT_NEAR(p.icI0, ic, ic * 1e-9);
+        }
+    }
+}
+
+TEST(ParLcrPoint, AtTheResonantFrequency) {
+    // At u = 1: Re Z = rho^2 / R = R Q^2, Im Z = -rho, Ic/I0 = sqrt(1 + Q^2).
+    const double rho = 1000;
+    const double omega0 = 2 * kPi * 1e6;
+    const double L = rho / omega0;
+    for (double Q : {0.5, 1.0, 10.0, 100.0}) {
+        SCOPED_TRACE(Q);
+        const double R = rho / Q;
+        qv::resonance::ParLcrPoint p = qv::resonance::parLcrPoint(1e6, L, R, 1 / (Q * Q), omega0);
+        EXPECT_NEAR(p.reZ, R * Q * Q, R * Q * Q * 1e-12);
+        EXPECT_NEAR(p.imZ, -rho, rho * 1e-12);
+        EXPECT_NEAR(p.icI0, std::sqrt(1 + Q * Q), 1e-12 * Q);
+    }
+}
+
+TEST_F(ParLcrModelTest, BandResultsAsShown) {
+    struct Case {
+        const char* r;
+        int rUnit;
+        const char* rho;
+        const char* fZmax;
+        const char* zMax;
+        const char* fLow;
+        const char* fHigh;
+    };
+    const Case cases[] = {
+        {"10", 1, "1000", "1.592e+006", "1e+005", "1.584e+006", "1.6e+006"},
+        // d = 2: the maximum lies above zero frequency, the lower edge does not.
+        {"1414.2135623730951", 1, "1000", "7.733e+005", "1455", "0", "1.966e+006"},
+        // d = 9: the maximum is at zero frequency and equals R; no upper edge.
+        {"3000", 1, "1000", "0", "3000", "0", "--"},
+        {"3", 2, "1", "0", "3", "0", "--"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r);
+        typeExampleCircuit();
+        set(kR, c.r);
+        form().setSelection(kUnitR, c.rUnit);
+        click(kCalculate);
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(text(kRho), c.rho);
+        EXPECT_EQ(text(kFZmax), c.fZmax);
+        EXPECT_EQ(text(kZmax), c.zMax);
+        EXPECT_EQ(text(kFLow), c.fLow);
+        EXPECT_EQ(text(kFHigh), c.fHigh);
+    }
+}
+
+TEST_F(ParLcrModelTest, CalculatesTheMissingParameterInEveryMode) {
+    struct Case {
+        int calcRadio;
+        int fixedRadio;
+        std::vector<std::pair<int, std::string>> typed;
+        std::vector<std::pair<int, int>> units;
+        int resultId;
+        double result;
+        int otherId;  // the one of Q and R that is not fixed
+        double other;
+        const char* rho;
+    };
+    const Case cases[] = {
+        // L from C and F with Q fixed: L = 100 uH, R = rho / Q = 20 Ohm.
+        {kCalcL, kFixedQ, {{kC, "100"}, {kF, "1.5915494309189533"}, {kQ, "50"}}, {{kUnitF, 3}}, kL, 100, kR, 20,
+         "1000"},
+        // C from L and F with R fixed, in mH, kHz, nF and kOhm: C = 0.1 nF, Q = 100.
+        {kCalcC,
+         kFixedR,
+         {{kL, "0.1"}, {kF, "1591.5494309189533"}, {kR, "0.01"}},
+         {{kUnitL, 2}, {kUnitF, 2}, {kUnitC, 1}, {kUnitR, 2}},
+         kC,
+         0.1,
+         kQ,
+         100,
+         "1"},
+        // F from L and C with Q fixed, R in MOhm: F0 = 1591549 Hz, R = 500 Ohm.
+        {kCalcF,
+         kFixedQ,
+         {{kL, "100"}, {kC, "0.0001"}, {kQ, "2"}},
+         {{kUnitC, 2}, {kUnitR, 3}},
+         kF,
+         1591549.4309189533,
+         kR,
+         0.0005,
+         "0.001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resultId);
+        FakeHost freshHost;
+        ParLcrModel fresh(freshHost);
+        fresh.initDialog();
+        qv::Form& f = fresh.form();
+        for (const auto& [id, index] : c.units) f.setSelection(id, index);
+        for (const auto& [id, value] : c.typed) f.setText(id, value);
+        for (int radio : {c.calcRadio, c.fixedRadio}) {
+            for (const auto& group : kRadioGroups)
+                for (size_t i = 0; i < group.size(); ++i)
+                    if (group[i] == radio) f.setRadioIndex(group, static_cast<int>(i));
+            fresh.command(radio);
+        }
+        fresh.command(kCalculate);
+        EXPECT_TRUE(freshHost.messages.empty());
+        EXPECT_NEAR(number(f.text(c.resultId)), c.result, c.result * 1e-9);
+        EXPECT_NEAR(number(f.text(c.otherId)), c.other, c.other * 1e-9);
+        EXPECT_EQ(f.text(kRho), c.rho);
+    }
+}
+
+TEST_F(ParLcrModelTest, ReadOnlyStatesFollowTheCalculatedAndFixedParameter) {
+    struct Case {
+        int calcRadio;
+        int fixedRadio;
+        bool l, c, f, q, r;  // read-only
+    };
+    const Case cases[] = {
+        {kCalcL, kFixedQ, true, false, false, false, true},  {kCalcL, kFixedR, true, false, false, true, false},
+        {kCalcC, kFixedQ, false, true, false, false, true},  {kCalcC, kFixedR, false, true, false, true, false},
+        {kCalcF, kFixedQ, false, false, true, false, true},  {kCalcF, kFixedR, false, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.calcRadio << "/" << c.fixedRadio);
+        click(c.calcRadio);
+        click(c.fixedRadio);
+        EXPECT_EQ(form().readOnly(kL), c.l);
+        EXPECT_EQ(form().readOnly(kC), c.c);
+        EXPECT_EQ(form().readOnly(kF), c.f);
+        EXPECT_EQ(form().readOnly(kQ), c.q);
+        EXPECT_EQ(form().readOnly(kR), c.r);
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ParLcrModelTest, AnInputNotAboveZeroIsRefusedAndNothingIsWritten) {
+    struct Case {
+        int calcRadio;
+        int fixedRadio;
+        int field;
+        const char* value;
+        bool refused;  // false: the field is not an input of the mode
+    };
+    const Case cases[] = {
+        {kCalcF, kFixedR, kL, "0", true},   {kCalcF, kFixedR, kC, "-1", true}, {kCalcF, kFixedR, kR, "0", true},
+        {kCalcF, kFixedR, kQ, "0", false},  {kCalcF, kFixedR, kF, "-3", false}, {kCalcL, kFixedQ, kC, "0", true},
+        {kCalcL, kFixedQ, kF, "0", true},   {kCalcL, kFixedQ, kQ, "-2", true}, {kCalcL, kFixedQ, kL, "0", false},
+        {kCalcL, kFixedQ, kR, "0", false},  {kCalcC, kFixedR, kL, "-1", true}, {kCalcC, kFixedR, kF, "0", true},
+        {kCalcC, kFixedR, kR, "-5", true},  {kCalcC, kFixedR, kC, "0", false}, {kCalcC, kFixedQ, kQ, "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.calcRadio << "/" << c.fixedRadio << " field " << c.field);
+        click(c.calcRadio);
+        click(c.fixedRadio);
+        typeExampleCircuit();
+        set(kF, "1591549.4309189533");
+        set(kQ, "100");
+        click(kCalculate);
+        ASSERT_TRUE(host.messages.empty());
+        // A text a write-back would reformat, so that any write shows.
+        set(kEnd, "100.0");
+        set(c.field, c.value);
+        const auto before = texts();
+        click(kCalculate);
+        if (c.refused) {
+            EXPECT_EQ(host.messages, std::vector<std::string>{kNotPositive});
+            EXPECT_EQ(texts(), before);
+        } else {
+            EXPECT_TRUE(host.messages.empty());
+            EXPECT_EQ(text(kEnd), "100");
+        }
+        host.messages.clear();
+    }
+}
+
+TEST_F(ParLcrModelTest, PointResultsInTheSelectedUnits) {
+    struct Case {
+        const char* pointFreq;
+        int fUnit;
+        const char* r;
+        int rUnit;
+        int phaseRadio;
+        const char* imZ;
+        const char* reZ;
+        const char* modZ;
+        const char* phase;
+        const char* icI0;
+    };
+    const Case cases[] = {
+        // At F0: Re Z = rho^2 / R = 1e5, Im Z = -rho, Ic/I0 = sqrt(1 + Q^2) = 100.005.
+        {"1591549.4309189533", 1, "10", 1, kDegrees, "-1000", "1e+005", "1e+005", "-0.5729", "100"},
+        {"1591549.4309189533", 1, "10", 1, kRadians, "-1000", "1e+005", "1e+005", "-0.01", "100"},
+        // 1.6 MHz, shown in kOhm.
+        {"1.6", 3, "0.01", 2, kRadians, "-50.39", "46.63", "68.66", "-0.8241", "69.02"},
+        {"1600", 2, "10000", 0, kDegrees, "-5.039e+007", "4.663e+007", "6.866e+007", "-47.21", "69.02"},
+        // Below resonance the circuit is inductive.
+        {"1000", 2, "10", 1, kDegrees, "1038", "27.3", "1038", "88.49", "0.6524"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.pointFreq << " unit " << c.fUnit);
+        typeExampleCircuit();
+        set(kR, c.r);
+        form().setSelection(kUnitR, c.rUnit);
+        form().setSelection(kUnitF, c.fUnit);
+        form().setRadioIndex({kRadians, kDegrees}, c.phaseRadio == kRadians ? 0 : 1);
+        set(kPointFreq, c.pointFreq);
+        click(kPointCalculate);
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(text(kPointImZ), c.imZ);
+        EXPECT_EQ(text(kPointReZ), c.reZ);
+        EXPECT_EQ(text(kPointModZ), c.modZ);
+        EXPECT_EQ(text(kPointPhase), c.phase);
+        EXPECT_EQ(text(kPointIcI0), c.icI0);
+        // The resonance results are filled as well.
+        EXPECT_EQ(text(kRho), c.rUnit == 1 ? "1000" : c.rUnit == 2 ? "1" : "1e+006");
+    }
+}
+
+TEST_F(ParLcrModelTest, PhaseRadiosRecomputeThePointInTheNewUnit) {
+    typeExampleCircuit();
+    set(kPointFreq, "1600000");
+    click(kPointCalculate);
+    ASSERT_EQ(text(kPointPhase), "-47.21");
+
+    click(kRadians);
+    EXPECT_EQ(text(kPointPhase), "-0.8241");
+    click(kDegrees);
+    EXPECT_EQ(text(kPointPhase), "-47.21");
+
+    // The point is calculated again, at the frequency now in the field.
+    set(kPointFreq, "1500000");
+    click(kRadians);
+    EXPECT_EQ(text(kPointPhase), "1.476");
+    EXPECT_EQ(text(kPointImZ), "8368");
+    EXPECT_EQ(text(kPointIcI0), "7.922");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ParLcrModelTest, APointNotAboveZeroKeepsThePointResults) {
+    typeExampleCircuit();
+    set(kPointFreq, "1600000");
+    click(kPointCalculate);
+    const std::vector<std::string> shown = {text(kPointImZ), text(kPointReZ), text(kPointModZ), text(kPointPhase),
+                                            text(kPointIcI0)};
+    for (const char* f : {"0", "-1600000"}) {
+        SCOPED_TRACE(f);
+        set(kPointFreq, f);
+        set(kR, "20");
+        click(kPointCalculate);
+        EXPECT_EQ(host.messages, std::vector<std::string>{kNotPositive});
+        EXPECT_EQ((std::vector<std::string>{text(kPointImZ), text(kPointReZ), text(kPointModZ), text(kPointPhase),
+                                            text(kPointIcI0)}),
+                  shown);
+        // The resonance calculation before it ran with the new R (Q = 1000 / 20).
+        EXPECT_NEAR(number(text(kQ)), 50, 1e-9);
+        host.messages.clear();
+    }
+}
+
+TEST_F(ParLcrModelTest, ARefusedResonanceLeavesThePointToTheLastCircuit) {
+    typeExampleCircuit();
+    set(kPointFreq, "1600000");
+    click(kPointCalculate);
+    ASSERT_EQ(text(kPointPhase), "-47.21");
+    set(kL, "0");
+    set(kPointFreq, "1500000");
+    click(kPointCalculate);
+    EXPECT_EQ(host.messages, std::vector<std::string>{kNotPositive});
+    // 1.5 MHz on the circuit of the last calculation (100 uH, 100 pF, 10 Ohm).
+    EXPECT_EQ(text(kPointPhase), "84.57");
+    EXPECT_EQ(text(kPointImZ), "8368");
+    EXPECT_EQ(text(kPointIcI0), "7.922");
+    EXPECT_EQ(text(kL), "0");
+}
+
+// Fields are read in a fixed order; at the first that fails its message is
+// shown, the fields after it keep their values, and the calculation goes on
+// with what the page holds (writing the held values back).
+TEST_F(ParLcrModelTest, FieldsAreReadInOrderUpToTheFirstFailure) {
+    struct Field {
+        int id;
+        int position;  // in the reading order
+        const char* typed;
+        const char* oldText;  // as written back when the field was not read
+    };
+    // The fields that Calculate does not overwrite, with their places in the order.
+    const std::vector<Field> fields = {
+        {kL, 0, "200", "100"},    {kC, 1, "150", "100"},     {kR, 2, "20", "10"},      {kPointFreq, 5, "5", "1"},
+        {kPointImZ, 6, "a", ""},  {kPointReZ, 7, "b", ""},   {kPointModZ, 8, "c", ""}, {kPointPhase, 9, "d", ""},
+        {kStart, 10, "2", "1"},   {kEnd, 11, "50", "100"},   {kPoints, 14, "300", "200"},
+        {kPointIcI0, 20, "e", ""},
+    };
+    struct Choice {
+        std::vector<int> group;
+        int position;
+        int typed;
+        int old;
+    };
+    const std::vector<Choice> radios = {{{kScaleLin, kScaleLog}, 12, 1, 0},
+                                        {{kRadians, kDegrees}, 13, 0, 1},
+                                        {{kGraphZPhase, kGraphIcPhase, kGraphZIc}, 24, 2, 0}};
+    struct Unit {
+        int id;
+        int position;
+        int typed;
+        int old;
+    };
+    const std::vector<Unit> units = {{kUnitC, 25, 1, 0}, {kUnitF, 26, 2, 1}, {kUnitL, 27, 0, 1}, {kUnitR, 28, 2, 1}};
+
+    struct Failure {
+        int id;
+        int position;
+        const char* text;
+        std::string message;
+        const char* shownAfter;  // the failed field's text after the command; nullptr: recalculated
+    };
+    const Failure failures[] = {
+        {kL, 0, "abc", "Enter a number.", "100"},
+        {kC, 1, "", "Enter a number.", "100"},
+        {kR, 2, "1,5", "Enter a number.", "10"},
+        {kQ, 3, "q", "Enter a number.", nullptr},
+        {kF, 4, "1..2", "Enter a number.", nullptr},
+        {kPointFreq, 5, "12abc", "Enter a number.", "1"},
+        {kStart, 10, "x", "Enter a number.", "1"},
+        {kEnd, 11, "--1", "Enter a number.", "100"},
+        {kPoints, 14, "abc", "Enter an integer.", "200"},
+        // Out of range: the count is taken over before the check fails.
+        {kPoints, 14, "1", "Enter an integer between 2 and 10000.", "1"},
+        {kPoints, 14, "10001", "Enter an integer between 2 and 10000.", "10001"},
+    };
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(::testing::Message() << failure.id << " \"" << failure.text << "\"");
+        FakeHost h;
+        ParLcrModel m(h);
+        m.initDialog();
+        qv::Form& f = m.form();
+        f.setText(kL, "100");
+        f.setText(kC, "100");
+        f.setText(kR, "10");
+        m.command(kCalculate);
+        ASSERT_TRUE(h.messages.empty());
+
+        for (const Field& field : fields) f.setText(field.id, field.typed);
+        for (const Choice& r : radios) f.setRadioIndex(r.group, r.typed);
+        for (const Unit& u : units) f.setSelection(u.id, u.typed);
+        f.setText(failure.id, failure.text);
+        m.command(kCalculate);
+
+        EXPECT_EQ(h.messages, std::vector<std::string>{failure.message});
+        EXPECT_EQ(h.focused, std::vector<int>{failure.id});
+        for (const Field& field : fields) {
+            if (field.id == failure.id) continue;
+            EXPECT_EQ(f.text(field.id), field.position < failure.position ? field.typed : field.oldText)
+                << "field " << field.id;
+        }
+        if (failure.shownAfter) EXPECT_EQ(f.text(failure.id), failure.shownAfter);
+        for (const Choice& r : radios)
+            EXPECT_EQ(f.radioIndex(r.group), r.position < failure.position ? r.typed : r.old) << r.group.front();
+        for (const Unit& u : units) EXPECT_EQ(f.selection(u.id), u.old) << "unit " << u.id;
+
+        // The calculation used the values taken: F0 from L and C in uH and pF.
+        const double L = (failure.position > 0 ? 200 : 100) * 1e-6;
+        const double C = (failure.position > 1 ? 150 : 100) * 1e-12;
+        const double f0 = 1 / (2 * kPi * std::sqrt(L * C));
+        EXPECT_NEAR(number(f.text(kF)), f0, f0 * 1e-12);
+    }
+}
+
+TEST_F(ParLcrModelTest, ARadioClickReadsTheFieldsAndStopsAtAFailure) {
+    set(kL, "abc");
+    click(kCalcL);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+    // The calculated parameter comes after L in the order, so the old mode holds.
+    EXPECT_TRUE(form().readOnly(kF));
+    EXPECT_FALSE(form().readOnly(kL));
+    EXPECT_EQ(text(kL), "abc");  // nothing is written back
+
+    host.messages.clear();
+    set(kL, "100");
+    click(kCalcL);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(form().readOnly(kL));
+    EXPECT_FALSE(form().readOnly(kF));
+}
+
+TEST_F(ParLcrModelTest, GraphTextsAndCurvesByContentAndScale) {
+    struct Case {
+        int contentRadio;
+        int scaleRadio;
+        const char* title;
+        const char* name1;
+        const char* name2;
+    };
+    const Case cases[] = {
+        {kGraphZPhase, kScaleLin, "Модуль Z и фаза напряж. на контуре (отн. тока). Лин. шкала частоты", "Модуль Z",
+         "Фаза"},
+        {kGraphIcPhase, kScaleLog, "Отнош. Ic/I0 и фаза напряж. на контуре (отн. тока). Лог. шкала частоты",
+         "Отношение Ic/I0", "Фаза"},
+        {kGraphZIc, kScaleLin, "Модуль Z и отношение Ic/I0. Лин. шкала частоты", "Модуль Z", "Отношение Ic/I0"},
+        {kGraphZPhase, kScaleLog, "Модуль Z и фаза напряж. на контуре (отн. тока). Лог. шкала частоты", "Модуль Z",
+         "Фаза"},
+    };
+    const double L = 100e-6, C = 100e-12, R = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        host.graphs.clear();
+        typeExampleCircuit();
+        // MHz and kOhm: the abscissae stay in MHz, |Z| is handed over in ohms.
+        form().setSelection(kUnitF, 3);
+        form().setSelection(kUnitR, 2);
+        set(kR, "0.01");
+        set(kStart, "1");
+        set(kEnd, "2");
+        set(kPoints, "5");
+        click(c.contentRadio);
+        click(c.scaleRadio);
+        click(kShowGraph);
+        EXPECT_TRUE(host.messages.empty());
+        ASSERT_EQ(host.graphs.size(), 1u);
+        const qv::GraphRequest& g = host.graphs[0];
+        EXPECT_EQ(g.title, c.title);
+        EXPECT_EQ(g.name1, c.name1);
+        EXPECT_EQ(g.name2, c.name2);
+        const bool log = c.scaleRadio == kScaleLog;
+        EXPECT_EQ(g.logarithmic, log);
+        ASSERT_EQ(g.x.size(), 5u);
+        ASSERT_EQ(g.y1.size(), 5u);
+        ASSERT_EQ(g.y2.size(), 5u);
+        for (size_t i = 0; i < 5; ++i) {
+            const double x = log ? std::pow(2.0, i / 4.0) : 1 + 0.25 * i;
+            EXPECT_NEAR(g.x[i], x, 1e-12);
+            const std::complex<double> z = circuitZ(g.x[i] * 1e6, L, C, R);
+            const double modZ = std::abs(z);
+            const double phaseDeg = std::arg(z) * 180 / kPi;
+            const double ic = circuitIcI0(g.x[i] * 1e6, L, C, R);
+            const double y1 = c.contentRadio == kGraphIcPhase ? ic : modZ;
+            const double y2 = c.contentRadio == kGraphZIc ? ic : phaseDeg;
+            EXPECT_NEAR(g.y1[i], y1, std::abs(y1) * 1e-9);
+            EXPECT_NEAR(g.y2[i], y2, std::abs(y2) * 1e-9 + 1e-12);
+        }
+    }
+}
+
+TEST_F(ParLcrModelTest, GraphRefusals) {
+    struct Case {
+        int field;
+        const char* value;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {kStart, "0", {kInputParams}},
+        {kEnd, "-5", {kInputParams}},
+        {kStart, "100", {kInputParams}},  // start = end
+        {kStart, "200", {kInputParams}},  // start > end
+        // A field that fails to read stops the graph before anything else.
+        {kStart, "x", {"Enter a number."}},
+        {kPoints, "1", {"Enter an integer between 2 and 10000."}},
+        // The resonance calculation refuses first, then the check of the edits.
+        {kC, "0", {kNotPositive, kInputParams}},
+        {kL, "-1", {kNotPositive, kInputParams}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.field << " " << c.value);
+        typeExampleCircuit();
+        set(kStart, "1");
+        set(kEnd, "100");
+        set(kPoints, "200");
+        set(c.field, c.value);
+        const auto before = texts();
+        click(kShowGraph);
+        EXPECT_EQ(host.messages, c.messages);
+        EXPECT_TRUE(host.graphs.empty());
+        if (c.messages.back() != kInputParams) {
+            EXPECT_EQ(texts(), before);
+        }
+        host.messages.clear();
+        host.focused.clear();
+    }
+    // N = 2 draws the start and the end frequency.
+    typeExampleCircuit();
+    set(kStart, "1");
+    set(kPoints, "2");
+    click(kShowGraph);
+    ASSERT_EQ(host.graphs.size(), 1u);
+    EXPECT_EQ(host.graphs[0].x, (std::vector<double>{1, 100}));
+}
+
+TEST_F(ParLcrModelTest, FileHeaderAndRows) {
+    const std::string path = tempPath("rows.txt");
+    host.saveAnswer = path;
+    typeExampleCircuit();
+    form().setSelection(kUnitF, 3);
+    form().setSelection(kUnitR, 2);
+    set(kR, "0.01");
+    set(kStart, "1");
+    set(kEnd, "2");
+    set(kPoints, "5");
+    click(kCreateFile);
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(host.saveRequests.size(), 1u);
+    EXPECT_EQ(host.saveRequests[0].defaultName, "Data");
+    EXPECT_EQ(host.saveRequests[0].defaultExtension, "txt");
+
+    const std::string contents = readFile(path);
+    std::remove(path.c_str());
+    std::vector<std::string> lines = split(contents, "\r\n");
+    ASSERT_EQ(lines.size(), 7u);  // header, five rows, the empty rest after the last line end
+    EXPECT_EQ(lines[0], "Freq(MHz)\tModZ(kOm)\tImZ\tReZ\tPhase(Grad)\tIc/I0");
+    EXPECT_EQ(lines[6], "");
+    const char* frequencies[] = {"1", "1.25", "1.5", "1.75", "2"};
+    const double L = 100e-6, C = 100e-12, R = 10;
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        std::vector<std::string> cells = split(lines[i + 1], "\t");
+        ASSERT_EQ(cells.size(), 6u);
+        EXPECT_EQ(cells[0], frequencies[i]);
+        const double f = number(cells[0]) * 1e6;
+        const std::complex<double> z = circuitZ(f, L, C, R);
+        // Impedances in kOhm as the header says, phase in degrees; six digits.
+        const double expected[] = {std::abs(z) / 1000, z.imag() / 1000, z.real() / 1000, std::arg(z) * 180 / kPi,
+                                   circuitIcI0(f, L, C, R)};
+        for (size_t k = 0; k < 5; ++k) {
+            EXPECT_NEAR(number(cells[k + 1]), expected[k], std::abs(expected[k]) * 1e-5) << "column " << k + 1;
+        }
+    }
+}
+
+TEST_F(ParLcrModelTest, FileHeaderFollowsTheUnits) {
+    struct Case {
+        int fUnit;
+        int rUnit;
+        int phaseRadio;
+        const char* header;
+    };
+    const Case cases[] = {
+        {0, 0, kRadians, "Freq(mHz)\tModZ(mOm)\tImZ\tReZ\tPhase(Rad)\tIc/I0\r\n"},
+        {1, 1, kDegrees, "Freq(Hz)\tModZ(Om)\tImZ\tReZ\tPhase(Grad)\tIc/I0\r\n"},
+        {2, 3, kRadians, "Freq(kHz)\tModZ(MOm)\tImZ\tReZ\tPhase(Rad)\tIc/I0\r\n"},
+    };
+    const std::string path = tempPath("header.txt");
+    host.saveAnswer = path;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        form().setSelection(kUnitF, c.fUnit);
+        form().setSelection(kUnitR, c.rUnit);
+        form().setRadioIndex({kRadians, kDegrees}, c.phaseRadio == kRadians ? 0 : 1);
+        set(kStart, "1");
+        set(kEnd, "2");
+        set(kPoints, "3");
+        click(kCreateFile);
+        EXPECT_TRUE(host.messages.empty());
+        const std::string contents = readFile(path);
+        EXPECT_EQ(contents.substr(0, contents.find('\n') + 1), c.header);
+    }
+    std::remove(path.c_str());
+}
+
+TEST_F(ParLcrModelTest, ARefusedSweepLeavesAnExistingFileAsItWas) {
+    struct Case {
+        int field;
+        const char* value;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {kPoints, "2", {kLcrRange}},
+        {kStart, "0", {kLcrRange}},
+        {kEnd, "-1", {kLcrRange}},
+        {kStart, "100", {kLcrRange}},
+        {kL, "0", {kNotPositive}},
+        // A count outside 2 to 10000 has been taken over by the failed reading.
+        {kPoints, "1", {"Enter an integer between 2 and 10000.", kLcrRange}},
+        {kPoints, "20000", {"Enter an integer between 2 and 10000."}},
+    };
+    const std::string path = tempPath("keep.txt");
+    host.saveAnswer = path;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.field << " " << c.value);
+        writeFile(path, "earlier contents\r\n");
+        typeExampleCircuit();
+        set(kStart, "1");
+        set(kEnd, "100");
+        set(kPoints, "200");
+        set(c.field, c.value);
+        click(kCreateFile);
+        EXPECT_EQ(host.messages, c.messages);
+        EXPECT_EQ(readFile(path), "earlier contents\r\n");
+        host.messages.clear();
+    }
+    std::remove(path.c_str());
+}
+
+TEST_F(ParLcrModelTest, FileDialogCancelledOrFileNotWritable) {
+    // Cancelled: no message, nothing read or written.
+    host.saveAnswer.reset();
+    set(kL, "abc");
+    click(kCreateFile);
+    EXPECT_EQ(host.saveRequests.size(), 1u);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(text(kL), "abc");
+
+    // A folder that does not exist.
+    const std::string missing = tempPath("no_such_folder") + "/out.txt";
+    host.saveAnswer = missing;
+    set(kL, "100");
+    click(kCreateFile);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Can't open specified file"});
+    EXPECT_FALSE(fileExists(missing));
+}
+
+TEST_F(ParLcrModelTest, AFailedWriteIsReportedAndTheFileKept) {
+    const std::string path = tempPath("full.txt");
+    writeFile(path, "earlier contents\r\n");
+    host.saveAnswer = path;
+    typeExampleCircuit();
+    set(kPoints, "10000");
+
+    // A file-size limit makes the writes fail part way (EFBIG instead of the signal).
+    struct rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    click(kCreateFile);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Can't write specified file"});
+    EXPECT_EQ(readFile(path), "earlier contents\r\n");
+    std::remove(path.c_str());
+}
+
+TEST_F(ParLcrModelTest, ASweepThatCannotAdvanceStillEnds) {
+    // The step is far below the resolution of the start frequency: x never moves.
+    const std::string path = tempPath("stuck.txt");
+    host.saveAnswer = path;
+    typeExampleCircuit();
+    set(kStart, "1");
+    set(kEnd, "1.000000000000001");
+    set(kPoints, "10000");
+    click(kCreateFile);
+    EXPECT_TRUE(host.messages.empty());
+    const std::vector<std::string> lines = split(readFile(path), "\r\n");
+    std::remove(path.c_str());
+    EXPECT_LE(lines.size(), 10002u);
+    EXPECT_GE(lines.size(), 3u);
+}
+
+TEST_F(ParLcrModelTest, NonFiniteResultsDoNotStopTheCommands) {
+    // R = 1e300 MOhm makes the loss figure infinite.
+    typeExampleCircuit();
+    form().setSelection(kUnitR, 3);
+    set(kR, "1e300");
+    set(kPoints, "20");
+    set(kPointFreq, "1000");
+    click(kPointCalculate);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(text(kFHigh), "--");
+    EXPECT_EQ(text(kFLow), "0");
+
+    click(kShowGraph);
+    ASSERT_EQ(host.graphs.size(), 1u);
+    EXPECT_EQ(host.graphs[0].x.size(), 20u);
+
+    const std::string path = tempPath("nonfinite.txt");
+    host.saveAnswer = path;
+    click(kCreateFile);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_GE(split(readFile(path), "\r\n").size(), 20u);
+    std::remove(path.c_str());
+}
+
+TEST_F(ParLcrModelTest, FormulasWindow) {
+    click(kFormulas);
+    ASSERT_EQ(host.formulas.size(), 1u);
+    EXPECT_EQ(host.formulas[0].first, "Параллельный контур");
+    // The limits of the band cases the tab uses are part of what it shows.
+    const std::string& html = host.formulas[0].second;
+    EXPECT_NE(html.find("1.058260084"), std::string::npos);
+    EXPECT_NE(html.find("1 + &radic;2"), std::string::npos);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+}  // namespace
