@@ -186,9 +186,10 @@ void ScriptRunner::modalClosed(QDialog* dialog) {
 std::optional<QString> ScriptRunner::saveFileDialog(const QString& proposedName) {
     print("save-dialog: " + escapePrinted(str(proposedName)));
     if (!saveAnswers_.empty()) {
-        std::optional<QString> answer = saveAnswers_.front();
+        const SaveAnswer answer = saveAnswers_.front();
         saveAnswers_.pop_front();
-        return answer;
+        if (answer.cancel) return std::nullopt;
+        return answer.path;
     }
     if (finished_ || saveLoop_) return std::nullopt;
     // No answer given yet: the dialog waits for the next save-as or cancel-save line.
@@ -343,7 +344,8 @@ std::string ScriptRunner::doSelect(const std::vector<std::string>& w) {
         list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
         if (index >= tree->topLevelItemCount()) return "no row " + w[2] + " in " + w[1];
-        tree->setCurrentItem(tree->topLevelItem(index), 0, QItemSelectionModel::ClearAndSelect);
+        tree->setCurrentItem(tree->topLevelItem(index), 0,
+                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
         if (index >= tabs->count()) return "no tab " + w[2] + " in " + w[1];
         tabs->setCurrentIndex(index);
@@ -548,7 +550,7 @@ std::string ScriptRunner::doSaveAnswer(std::optional<QString> answer) {
         saveLoopAnswered_ = true;
         saveLoop_->quit();
     } else {
-        saveAnswers_.push_back(answer);
+        saveAnswers_.push_back(answer ? SaveAnswer{false, *answer} : SaveAnswer{true, QString()});
     }
     return {};
 }

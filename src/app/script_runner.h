@@ -86,7 +86,11 @@ private:
     QPointer<MainSheet> sheet_;
     std::vector<QPointer<QDialog>> modals_;
     QPointer<QWidget> used_;   // modeless window made current by "use"
-    std::deque<std::optional<QString>> saveAnswers_;
+    struct SaveAnswer {
+        bool cancel = false;
+        QString path;
+    };
+    std::deque<SaveAnswer> saveAnswers_;   // answers given before their save dialog opened
     QEventLoop* saveLoop_ = nullptr;          // a save dialog waiting for its answer
     bool saveLoopAnswered_ = false;
     std::optional<QString> saveLoopAnswer_;

@@ -311,9 +311,10 @@ void ParLcrModel::createFile() {
     }
     // Everything is checked before anything is written: a refused sweep
     // discards the new file and leaves an existing one as it was. A refused
-    // resonance calculation refuses the sweep too, rather than writing the
-    // circuit of an earlier calculation under the user's file name.
-    if (!calculateResonance()) return;
+    // resonance calculation has shown its message; the sweep then runs with
+    // the circuit of the last calculation that succeeded, as the point and
+    // graph commands do.
+    calculateResonance();
     // A number of points above the field's range has been taken over by a
     // failed reading, whose message has been shown: no sweep of that length.
     if (points_ > kMaxPoints) return;

@@ -861,7 +861,6 @@ TEST_F(ParLcrModelTest, ARefusedSweepLeavesAnExistingFileAsItWas) {
         {kStart, "0", {kLcrRange}},
         {kEnd, "-1", {kLcrRange}},
         {kStart, "100", {kLcrRange}},
-        {kL, "0", {kNotPositive}},
         // A count outside 2 to 10000 has been taken over by the failed reading.
         {kPoints, "1", {"Enter an integer between 2 and 10000.", kLcrRange}},
         {kPoints, "20000", {"Enter an integer between 2 and 10000."}},
@@ -881,6 +880,26 @@ TEST_F(ParLcrModelTest, ARefusedSweepLeavesAnExistingFileAsItWas) {
         EXPECT_EQ(readFile(path), "earlier contents\r\n");
         host.messages.clear();
     }
+    std::remove(path.c_str());
+}
+
+TEST_F(ParLcrModelTest, ARefusedResonanceWritesTheSweepOfTheLastCircuit) {
+    const std::string path = tempPath("held.txt");
+    host.saveAnswer = path;
+    typeExampleCircuit();
+    set(kStart, "1");
+    set(kEnd, "2");
+    set(kPoints, "5");
+    click(kCalculate);
+    click(kCreateFile);
+    const std::string good = readFile(path);
+    ASSERT_TRUE(host.messages.empty());
+
+    set(kC, "0");
+    click(kCreateFile);
+    EXPECT_EQ(host.messages, std::vector<std::string>{kNotPositive});
+    EXPECT_EQ(readFile(path), good);
+    EXPECT_EQ(split(good, "\r\n").size(), 7u);  // header, five rows, the rest after the last line end
     std::remove(path.c_str());
 }
 
