@@ -1,6 +1,7 @@
 #include "app/main_sheet.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -65,6 +66,12 @@ void MainSheet::ensurePage(int index) {
     ui::PropertyPage* created = entry.create(services_);
     pages_[static_cast<size_t>(index)] = created;
     tabs_->widget(index)->layout()->addWidget(created);
+    // A page made later may need more room than the pages made before it:
+    // settle the layouts now, so the window is large enough at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize needed = minimumSizeHint().expandedTo(sizeHint());
+    if (isVisible() && (width() < needed.width() || height() < needed.height()))
+        resize(size().expandedTo(needed));
 }
 
 void MainSheet::tabChanged(int index) {
