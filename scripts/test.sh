@@ -13,6 +13,6 @@ ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 bash scripts/build.sh build-asan -DQUORVIT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
