@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/page_widgets.h"
+
 namespace qv::calc {
 
 namespace {
@@ -85,12 +87,6 @@ public:
 private:
     std::vector<QWidget*> order_;
 };
-
-QGroupBox* group(const char* title, QLayout* content) {
-    auto* box = new QGroupBox(QString::fromUtf8(title));
-    box->setLayout(content);
-    return box;
-}
 
 QGridLayout* tightGrid() {
     auto* grid = new QGridLayout;
@@ -256,17 +252,17 @@ CalcPage::CalcPage(qv::ui::WindowServices& services, QWidget* parent)
     auto* columns = new QHBoxLayout;
     columns->addLayout(keypad, 5);
     auto* functions = new QVBoxLayout;
-    functions->addWidget(group("Func", func));
-    functions->addWidget(group("Trigon", trigon));
+    functions->addWidget(qv::ui::makeGroup("Func", func));
+    functions->addWidget(qv::ui::makeGroup("Trigon", trigon));
     functions->addStretch(1);
     columns->addLayout(functions, 3);
     auto* memoryAndRadix = new QVBoxLayout;
-    memoryAndRadix->addWidget(group("Memory Oper", memory));
-    memoryAndRadix->addWidget(group("Radix", radix));
+    memoryAndRadix->addWidget(qv::ui::makeGroup("Memory Oper", memory));
+    memoryAndRadix->addWidget(qv::ui::makeGroup("Radix", radix));
     memoryAndRadix->addStretch(1);
     columns->addLayout(memoryAndRadix, 3);
     auto* optionsAndState = new QVBoxLayout;
-    optionsAndState->addWidget(group("Options", options));
+    optionsAndState->addWidget(qv::ui::makeGroup("Options", options));
     optionsAndState->addWidget(saveState);
     optionsAndState->addStretch(1);
     columns->addLayout(optionsAndState, 2);

@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "core/unit_selector.h"
+#include "ui/page_widgets.h"
 #include "ui/svg_picture.h"
 
 namespace qv::resonance {
@@ -23,41 +23,7 @@ namespace {
 using namespace ser_lcr_ids;
 using qv::ui::named;
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// An edit wide enough for a number such as -1.23456789e-012.
-QLineEdit* edit(int id, bool readOnly = false) {
-    auto* e = named(new QLineEdit, id);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-1.2345678e-012")) + 8);
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-QPushButton* button(int id, const char* caption) {
-    auto* b = named(new QPushButton(text(caption)), id);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QRadioButton* radio(int id, const char* caption, QButtonGroup* group) {
-    auto* r = named(new QRadioButton(text(caption)), id);
-    group->addButton(r);
-    return r;
-}
-
-QLabel* label(const char* caption) { return new QLabel(text(caption)); }
-
-QComboBox* unitCombo(int id, UnitKind kind) {
-    auto* combo = named(new QComboBox, id);
-    for (const std::string& item : unitItems(kind)) combo->addItem(QString::fromStdString(item));
-    return combo;
-}
-
-QGroupBox* group(const char* title, QLayout* content) {
-    auto* box = new QGroupBox(text(title));
-    box->setLayout(content);
-    return box;
-}
+QComboBox* unitCombo(int id, UnitKind kind) { return qv::ui::makeCombo(id, unitItems(kind)); }
 
 // A group of radios, each beside the edit it names.
 QGroupBox* parameterGroup(QWidget* owner, const char* title, const int (&radios)[3], const char* const (&captions)[3],
@@ -65,11 +31,11 @@ QGroupBox* parameterGroup(QWidget* owner, const char* title, const int (&radios)
     auto* buttons = new QButtonGroup(owner);
     auto* grid = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(radio(radios[i], captions[i], buttons), i, 0);
-        grid->addWidget(edit(edits[i]), i, 1);
+        grid->addWidget(qv::ui::makeRadio(radios[i], captions[i], buttons), i, 0);
+        grid->addWidget(qv::ui::makeEdit(edits[i]), i, 1);
     }
     grid->setColumnStretch(1, 1);
-    return group(title, grid);
+    return qv::ui::makeGroup(title, grid);
 }
 
 }  // namespace
@@ -87,10 +53,10 @@ SerLcrPage::SerLcrPage(qv::ui::WindowServices& services, QWidget* parent)
 
     // "Calculate" at the left under the parameters, the characteristic impedance beside it.
     auto* rhoRow = new QHBoxLayout;
-    rhoRow->addWidget(button(kCalculate, "Calculate"));
+    rhoRow->addWidget(qv::ui::makeButton(kCalculate, "Calculate"));
     rhoRow->addStretch(1);
-    rhoRow->addWidget(label("Rхар(sqrt(L/C))"));
-    rhoRow->addWidget(edit(kRho, true));
+    rhoRow->addWidget(qv::ui::makeLabel("Rхар(sqrt(L/C))"));
+    rhoRow->addWidget(qv::ui::makeEdit(kRho, true));
 
     auto* unitRow = new QHBoxLayout;
     const std::pair<const char*, QComboBox*> unitCombos[] = {
@@ -100,11 +66,11 @@ SerLcrPage::SerLcrPage(qv::ui::WindowServices& services, QWidget* parent)
         {"Freq", unitCombo(kUnitF, UnitKind::Frequency)},
     };
     for (const auto& [caption, combo] : unitCombos) {
-        unitRow->addWidget(label(caption));
+        unitRow->addWidget(qv::ui::makeLabel(caption));
         unitRow->addWidget(combo, 1);
         unitRow->addSpacing(6);
     }
-    QGroupBox* unitsBox = group("Единицы измерения", unitRow);
+    QGroupBox* unitsBox = qv::ui::makeGroup("Единицы измерения", unitRow);
 
     auto* left = new QVBoxLayout;
     left->addLayout(parameters);
@@ -118,12 +84,12 @@ SerLcrPage::SerLcrPage(qv::ui::WindowServices& services, QWidget* parent)
 
     auto* phaseButtons = new QButtonGroup(this);
     auto* phaseRadios = new QHBoxLayout;
-    phaseRadios->addWidget(radio(kRadians, kRadiansCaption, phaseButtons));
-    phaseRadios->addWidget(radio(kDegrees, kDegreesCaption, phaseButtons));
+    phaseRadios->addWidget(qv::ui::makeRadio(kRadians, kRadiansCaption, phaseButtons));
+    phaseRadios->addWidget(qv::ui::makeRadio(kDegrees, kDegreesCaption, phaseButtons));
     phaseRadios->addStretch(1);
-    phaseRadios->addWidget(button(kFormulas, "Формулы"));
+    phaseRadios->addWidget(qv::ui::makeButton(kFormulas, "Формулы"));
     auto* phase = new QVBoxLayout;
-    phase->addWidget(label("Фаза"));
+    phase->addWidget(qv::ui::makeLabel("Фаза"));
     phase->addLayout(phaseRadios);
 
     auto* right = new QVBoxLayout;
@@ -136,37 +102,37 @@ SerLcrPage::SerLcrPage(qv::ui::WindowServices& services, QWidget* parent)
 
     // The single frequency point.
     auto* pointGrid = new QGridLayout;
-    pointGrid->addWidget(label("Freq"), 0, 0, Qt::AlignRight);
-    pointGrid->addWidget(edit(kPointFreq), 0, 1);
-    pointGrid->addWidget(button(kPointCalculate, "Calculate"), 0, 2, 1, 2);
+    pointGrid->addWidget(qv::ui::makeLabel("Freq"), 0, 0, Qt::AlignRight);
+    pointGrid->addWidget(qv::ui::makeEdit(kPointFreq), 0, 1);
+    pointGrid->addWidget(qv::ui::makeButton(kPointCalculate, "Calculate"), 0, 2, 1, 2);
     const char* const resultLabels[5] = {"Im Z ", "Re Z", "| Z |", "Phase", "Uc/U0"};
     const int resultIds[5] = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointUcU0};
     for (int i = 0; i < 5; ++i) {
         int row = 1 + i / 2, column = (i % 2) * 2;
-        pointGrid->addWidget(label(resultLabels[i]), row, column, Qt::AlignRight);
-        pointGrid->addWidget(edit(resultIds[i], true), row, column + 1);
+        pointGrid->addWidget(qv::ui::makeLabel(resultLabels[i]), row, column, Qt::AlignRight);
+        pointGrid->addWidget(qv::ui::makeEdit(resultIds[i], true), row, column + 1);
     }
     pointGrid->setColumnStretch(1, 1);
     pointGrid->setColumnStretch(3, 1);
     pointGrid->setRowStretch(4, 1);
-    QGroupBox* pointBox = group("Calc At Freq point", pointGrid);
+    QGroupBox* pointBox = qv::ui::makeGroup("Calc At Freq point", pointGrid);
 
     // The sweep: range, scale, graph content, graph and file.
     auto* rangeGrid = new QGridLayout;
-    rangeGrid->addWidget(label("Start Freq"), 0, 0, Qt::AlignRight);
-    rangeGrid->addWidget(edit(kStart), 0, 1);
-    rangeGrid->addWidget(label("End Freq"), 1, 0, Qt::AlignRight);
-    rangeGrid->addWidget(edit(kEnd), 1, 1);
-    rangeGrid->addWidget(label("Num Points"), 2, 0, Qt::AlignRight);
-    QLineEdit* points = edit(kPoints);
-    points->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), points));
+    rangeGrid->addWidget(qv::ui::makeLabel("Start Freq"), 0, 0, Qt::AlignRight);
+    rangeGrid->addWidget(qv::ui::makeEdit(kStart), 0, 1);
+    rangeGrid->addWidget(qv::ui::makeLabel("End Freq"), 1, 0, Qt::AlignRight);
+    rangeGrid->addWidget(qv::ui::makeEdit(kEnd), 1, 1);
+    rangeGrid->addWidget(qv::ui::makeLabel("Num Points"), 2, 0, Qt::AlignRight);
+    QLineEdit* points = qv::ui::makeEdit(kPoints);
+    qv::ui::acceptDigitsOnly(points);
     rangeGrid->addWidget(points, 2, 1);
 
     auto* scaleButtons = new QButtonGroup(this);
     auto* scale = new QVBoxLayout;
-    scale->addWidget(radio(kScaleLin, "Lin", scaleButtons));
-    scale->addWidget(radio(kScaleLog, "Log", scaleButtons));
-    QGroupBox* scaleBox = group("Freq Scale", scale);
+    scale->addWidget(qv::ui::makeRadio(kScaleLin, "Lin", scaleButtons));
+    scale->addWidget(qv::ui::makeRadio(kScaleLog, "Log", scaleButtons));
+    QGroupBox* scaleBox = qv::ui::makeGroup("Freq Scale", scale);
 
     auto* rangeAndScale = new QHBoxLayout;
     rangeAndScale->addLayout(rangeGrid, 1);
@@ -174,21 +140,21 @@ SerLcrPage::SerLcrPage(qv::ui::WindowServices& services, QWidget* parent)
 
     auto* contentButtons = new QButtonGroup(this);
     auto* content = new QVBoxLayout;
-    content->addWidget(radio(kGraphZPhase, "Вывод | Z |  и фазы", contentButtons));
-    content->addWidget(radio(kGraphUcPhase, "Вывод Uc/U0  и фазы", contentButtons));
-    content->addWidget(radio(kGraphZUc, "Вывод | Z |  и Uc/U0", contentButtons));
+    content->addWidget(qv::ui::makeRadio(kGraphZPhase, "Вывод | Z |  и фазы", contentButtons));
+    content->addWidget(qv::ui::makeRadio(kGraphUcPhase, "Вывод Uc/U0  и фазы", contentButtons));
+    content->addWidget(qv::ui::makeRadio(kGraphZUc, "Вывод | Z |  и Uc/U0", contentButtons));
 
     auto* sweepButtons = new QHBoxLayout;
     sweepButtons->addStretch(1);
-    sweepButtons->addWidget(button(kShowGraph, "Show Graph"));
-    sweepButtons->addWidget(button(kCreateFile, "Create File"));
+    sweepButtons->addWidget(qv::ui::makeButton(kShowGraph, "Show Graph"));
+    sweepButtons->addWidget(qv::ui::makeButton(kCreateFile, "Create File"));
 
     auto* sweep = new QVBoxLayout;
     sweep->addLayout(rangeAndScale);
     sweep->addLayout(content);
     sweep->addStretch(1);
     sweep->addLayout(sweepButtons);
-    QGroupBox* sweepBox = group("Graph View", sweep);
+    QGroupBox* sweepBox = qv::ui::makeGroup("Graph View", sweep);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(pointBox, 1);
