@@ -47,8 +47,10 @@ Exchange& Exchange::integerInRange(int id, int& member, int lo, int hi) {
                        [id, &member, lo, hi](const Form& f) -> std::string {
                            auto v = parseWholeInteger(f.text(id));
                            if (!v || *v < INT_MIN || *v > INT_MAX) return exchange_messages::kInteger;
-                           if (*v < lo || *v > hi) return exchange_messages::integerBetween(lo, hi);
+                           // The value is taken over before its range is checked, so a
+                           // refused value stays in the member, as pages rely on.
                            member = static_cast<int>(*v);
+                           if (*v < lo || *v > hi) return exchange_messages::integerBetween(lo, hi);
                            return {};
                        },
                        [id, &member](Form& f) { f.setText(id, format("%d", member)); }});

@@ -31,7 +31,8 @@ class Exchange {
 public:
     // Edit field holding a double.
     Exchange& number(int id, double& member);
-    // Edit field holding a 32-bit integer; with a range, values outside it are refused.
+    // Edit field holding a 32-bit integer; with a range, values outside it are
+    // refused after they have been taken into the member.
     Exchange& integer(int id, int& member);
     Exchange& integerInRange(int id, int& member, int lo, int hi);
     // Edit field holding an unsigned integer ("Enter a positive integer." on failure).

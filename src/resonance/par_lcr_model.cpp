@@ -80,7 +80,7 @@ ParLcrPoint parLcrPoint(double f, double L, double R, double d, double omega0) {
 }
 
 ParLcrModel::ParLcrModel(qv::PageHost& host) : host_(host) {
-    beforeCount_.number(kL, lShown_)
+    exchange_.number(kL, lShown_)
         .number(kC, cShown_)
         .number(kR, rShown_)
         .number(kQ, q_)
@@ -94,8 +94,8 @@ ParLcrModel::ParLcrModel(qv::PageHost& host) : host_(host) {
         .number(kEnd, end_)
         .radio({kScaleLin, kScaleLog}, scale_)
         .radio({kRadians, kDegrees}, phaseUnit_)
-        .integer(kPoints, points_);
-    afterCount_.radio({kFixedQ, kFixedR}, fixed_)
+        .integerInRange(kPoints, points_, kMinPoints, kMaxPoints)
+        .radio({kFixedQ, kFixedR}, fixed_)
         .radio({kCalcL, kCalcC, kCalcF}, calculated_)
         .text(kFZmax, fZMaxText_)
         .text(kFHigh, fHighText_)
@@ -144,22 +144,14 @@ void ParLcrModel::command(int id) {
 }
 
 bool ParLcrModel::readFields() {
-    if (!beforeCount_.read(form_, host_)) return false;
-    // The number of points is taken over before its range is checked.
-    if (points_ < kMinPoints || points_ > kMaxPoints) {
-        host_.message(exchange_messages::integerBetween(kMinPoints, kMaxPoints));
-        host_.focusControl(kPoints);
-        return false;
-    }
-    if (!afterCount_.read(form_, host_)) return false;
+    if (!exchange_.read(form_, host_)) return false;
     updateMultipliers();
     return true;
 }
 
 void ParLcrModel::writeFields() {
     updateMultipliers();
-    beforeCount_.write(form_);
-    afterCount_.write(form_);
+    exchange_.write(form_);
 }
 
 void ParLcrModel::updateMultipliers() {

@@ -119,8 +119,7 @@ private:
 
     qv::PageHost& host_;
     Form form_;
-    Exchange beforeCount_;  // fields up to and including the number of points
-    Exchange afterCount_;   // the fields after it
+    Exchange exchange_;  // every field, in the order the tab reads them
 
     // Fields in display units.
     double lShown_ = 1, cShown_ = 1, fShown_ = 1, q_ = 1, rShown_ = 1;

@@ -88,21 +88,20 @@ std::string serLcrFormulasHtml() {
 }
 
 SerLcrModel::SerLcrModel(PageHost& host) : host_(host) {
-    beforePoints_.number(kL, l_)
+    exchange_.number(kL, l_)
         .number(kC, c_)
         .number(kR, r_)
         .number(kQ, q_)
         .number(kF, f_)
         .number(kDeltaF, deltaF_)
         .number(kPointFreq, pointFreq_);
-    for (int i = 0; i < 5; ++i) beforePoints_.text(kResultIds[i], results_[static_cast<size_t>(i)]);
-    beforePoints_.number(kStart, start_)
+    for (int i = 0; i < 5; ++i) exchange_.text(kResultIds[i], results_[static_cast<size_t>(i)]);
+    exchange_.number(kStart, start_)
         .number(kEnd, end_)
         .radio(kScaleRadios, scale_)
         .radio(kPhaseRadios, phaseUnit_)
-        // Taken over before its range is checked, see readFields().
-        .integer(kPoints, points_);
-    afterPoints_.radio(kFixedRadios, fixed_)
+        .integerInRange(kPoints, points_, kMinPoints, kMaxPoints)
+        .radio(kFixedRadios, fixed_)
         .radio(kCalculatedRadios, calculated_)
         .radio(kGraphRadios, graphContent_)
         .number(kRho, rhoShown_)
@@ -149,23 +148,14 @@ void SerLcrModel::command(int id) {
 }
 
 bool SerLcrModel::readFields() {
-    if (!beforePoints_.read(form_, host_)) return false;
-    // The number of points is taken over first and checked afterwards, so an
-    // out-of-range number stays in the member when the check fails.
-    if (points_ < kMinPoints || points_ > kMaxPoints) {
-        host_.message(exchange_messages::integerBetween(kMinPoints, kMaxPoints));
-        host_.focusControl(kPoints);
-        return false;
-    }
-    if (!afterPoints_.read(form_, host_)) return false;
+    if (!exchange_.read(form_, host_)) return false;
     updateMultipliers();
     return true;
 }
 
 void SerLcrModel::writeFields() {
     updateMultipliers();
-    beforePoints_.write(form_);
-    afterPoints_.write(form_);
+    exchange_.write(form_);
 }
 
 void SerLcrModel::updateMultipliers() {

@@ -122,8 +122,7 @@ private:
 
     PageHost& host_;
     Form form_;
-    Exchange beforePoints_;  // fields up to and including the number of points
-    Exchange afterPoints_;   // the fields after it
+    Exchange exchange_;  // every field, in the order the tab reads them
 
     // Display values, as the fields show them.
     double l_ = 1, c_ = 1, f_ = 1, q_ = 1, r_ = 1, deltaF_ = 1;

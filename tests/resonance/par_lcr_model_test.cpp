@@ -648,7 +648,9 @@ TEST_F(ParLcrModelTest, FieldsAreReadInOrderUpToTheFirstFailure) {
             EXPECT_EQ(f.text(field.id), field.position < failure.position ? field.typed : field.oldText)
                 << "field " << field.id;
         }
-        if (failure.shownAfter) EXPECT_EQ(f.text(failure.id), failure.shownAfter);
+        if (failure.shownAfter) {
+            EXPECT_EQ(f.text(failure.id), failure.shownAfter);
+        }
         for (const Choice& r : radios)
             EXPECT_EQ(f.radioIndex(r.group), r.position < failure.position ? r.typed : r.old) << r.group.front();
         for (const Unit& u : units) EXPECT_EQ(f.selection(u.id), u.old) << "unit " << u.id;

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "core/exchange.h"
+#include "core/page_host.h"
+
+using namespace qv;
+
+namespace {
+
+struct RecordingHost : PageHost {
+    std::vector<std::string> messages;
+    std::vector<int> focused;
+    void message(const std::string& text) override { messages.push_back(text); }
+    std::optional<std::string> askSaveFileName(const SaveFileRequest&) override { return std::nullopt; }
+    void showGraph(const GraphRequest&) override {}
+    void showFormulas(const std::string&, const std::string&) override {}
+    void focusControl(int id) override { focused.push_back(id); }
+    void help(int) override {}
+};
+
+struct Fields {
+    double number = 1;
+    int count = 200;
+    int whole = 7;
+    unsigned positive = 3;
+    std::string text = "abc";
+    int option = 0;
+    int choice = 1;
+    int unit = 0;
+    Exchange table;
+    Fields() {
+        table.number(10, number)
+            .integerInRange(11, count, 2, 10000)
+            .integer(12, whole)
+            .positiveInteger(13, positive)
+            .text(14, text, 5)
+            .check(15, option)
+            .radio({16, 17, 18}, choice)
+            .selection(19, unit);
+    }
+};
+
+}  // namespace
+
+TEST(Exchange, WritesNumbersAsTheFrameworkDoes) {
+    struct Case { double value; const char* text; };
+    const Case cases[] = {{0.1, "0.1"}, {1.0 / 3, "0.333333333333333"}, {1e20, "1e+020"},
+                          {-2.5e-7, "-2.5e-007"}, {100, "100"}, {123456789012345678.0, "1.23456789012346e+017"}};
+    for (const Case& c : cases) {
+        Fields f;
+        f.number = c.value;
+        Form form;
+        f.table.write(form);
+        EXPECT_EQ(form.text(10), c.text);
+    }
+    Fields f;
+    Form form;
+    f.table.write(form);
+    EXPECT_EQ(form.text(11), "200");
+    EXPECT_EQ(form.text(14), "abc");
+    EXPECT_EQ(form.radioIndex({16, 17, 18}), 1);
+}
+
+TEST(Exchange, ReadStopsAtTheFirstBadFieldWithTheFrameworksMessage) {
+    struct Case {
+        int id;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {10, "12abc", "Enter a number."},
+        {10, "", "Enter a number."},
+        {10, "1,5", "Enter a number."},
+        {11, "1", "Enter an integer between 2 and 10000."},
+        {11, "10001", "Enter an integer between 2 and 10000."},
+        {11, "2.5", "Enter an integer."},
+        {12, "x", "Enter an integer."},
+        {12, "99999999999", "Enter an integer."},
+        {13, "-1", "Enter a positive integer."},
+        {14, "привет", "Enter no more than 5 characters."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Fields f;
+        Form form;
+        f.table.write(form);
+        // Every field gets a new valid value, then one of them a bad one.
+        form.setText(10, "2.5");
+        form.setText(11, "300");
+        form.setText(12, "-4");
+        form.setText(13, "9");
+        form.setText(14, "xyz");
+        form.setCheck(15, 1);
+        form.setRadioIndex({16, 17, 18}, 2);
+        form.setSelection(19, 3);
+        form.setText(c.id, c.text);
+        RecordingHost host;
+        EXPECT_FALSE(f.table.read(form, host));
+        EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(host.focused, std::vector<int>{c.id});
+        EXPECT_EQ(f.table.failedId(), c.id);
+        // Fields before the bad one are taken, the ones after it keep their values.
+        EXPECT_EQ(f.number, c.id > 10 ? 2.5 : 1);
+        EXPECT_EQ(f.whole, c.id > 12 ? -4 : 7);
+        EXPECT_EQ(f.option, 0);
+        EXPECT_EQ(f.choice, 1);
+        EXPECT_EQ(f.unit, 0);
+    }
+}
+
+TEST(Exchange, ARefusedRangeKeepsTheValueTyped) {
+    Fields f;
+    Form form;
+    f.table.write(form);
+    form.setText(11, "20000");
+    RecordingHost host;
+    EXPECT_FALSE(f.table.read(form, host));
+    EXPECT_EQ(f.count, 20000);
+}
+
+TEST(Exchange, ReadTakesEveryFieldWhenAllAreValid) {
+    Fields f;
+    Form form;
+    form.setText(10, " 1e-3 ");
+    form.setText(11, "5");
+    form.setText(12, "-12");
+    form.setText(13, "0");
+    form.setText(14, "ёжик");
+    form.setCheck(15, 1);
+    form.setRadioIndex({16, 17, 18}, 0);
+    form.setSelection(19, 2);
+    RecordingHost host;
+    EXPECT_TRUE(f.table.read(form, host));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_DOUBLE_EQ(f.number, 1e-3);
+    EXPECT_EQ(f.count, 5);
+    EXPECT_EQ(f.whole, -12);
+    EXPECT_EQ(f.positive, 0u);
+    EXPECT_EQ(f.text, "ёжик");
+    EXPECT_EQ(f.option, 1);
+    EXPECT_EQ(f.choice, 0);
+    EXPECT_EQ(f.unit, 2);
+}
