@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -25,6 +24,7 @@
 
 #include "app/main_sheet.h"
 #include "app/script_line.h"
+#include "ui/clipboard.h"
 #include "core/text_format.h"
 #include "core/text_parse.h"
 #include "views/graph_window.h"
@@ -235,7 +235,7 @@ std::string ScriptRunner::execute(const std::vector<std::string>& w) {
     if (c == "use") return need(1) ? doUse(w) : "use needs a caption";
     if (c == "close") return doClose();
     if (c == "clipboard") {
-        print("clipboard: " + escapePrinted(str(QGuiApplication::clipboard()->text())));
+        print("clipboard: " + escapePrinted(ui::clipboardText()));
         return {};
     }
     if (c == "screenshot") return need(1) ? doScreenshot(w) : "screenshot needs a path";
