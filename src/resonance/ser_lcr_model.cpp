@@ -136,10 +136,10 @@ void SerLcrModel::command(int id) {
         case kFixedQ:
         case kFixedR:
         case kFixedDeltaF:
+            // After a failed read the mode held is the previous one, and the
+            // states follow it, as on the parallel page.
             readFields();
-            // The radios as they are now checked: after a failed read the
-            // members may still hold the previous mode.
-            setReadOnlyStates(form_.radioIndex(kCalculatedRadios), form_.radioIndex(kFixedRadios));
+            setReadOnlyStates(calculated_, fixed_);
             break;
         case kRadians:
         case kDegrees: phaseUnitClicked(); break;
@@ -192,9 +192,9 @@ bool SerLcrModel::resonance() {
     const Calculated calc = calculatedOf(calculated_);
     const Fixed fix = fixedOf(fixed_);
 
-    // The three inputs in their checking order. Each is taken into the working
-    // values once it has passed, so the inputs before a failing one are kept
-    // and the working values stay positive.
+    // The three inputs in their checking order. They are taken into the
+    // working values only when all three have passed, so a refused calculation
+    // leaves the circuit of the last one that succeeded.
     struct Input {
         double value;
         double* working;
@@ -214,8 +214,8 @@ bool SerLcrModel::resonance() {
             host_.message(ser_lcr_messages::kNotPositive);
             return false;
         }
-        *input.working = input.value;
     }
+    for (const Input& input : inputs) *input.working = input.value;
 
     if (calc == Calculated::F) {
         w_.omega0 = 1 / std::sqrt(w_.L * w_.C);

@@ -286,6 +286,35 @@ TEST_F(SerLcrModelTest, PointAtResonance) {
     EXPECT_EQ(form().text(kPointUcU0), "100");
 }
 
+TEST_F(SerLcrModelTest, ARefusedResonanceLeavesTheWholeCircuitOfTheLastOne) {
+    set(kL, "100"), set(kC, "100"), set(kR, "10");
+    model.command(kCalculate);
+    set(kPointFreq, "1000000");
+    model.command(kPointCalculate);
+    const std::map<int, std::string> before = texts();
+    // A new L passes its check, the R after it does not: nothing of the new circuit is used.
+    set(kL, "400");
+    set(kR, "-1");
+    model.command(kPointCalculate);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Zero or negative parameters value"});
+    for (int id : {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointUcU0})
+        EXPECT_EQ(form().text(id), before.at(id)) << id;
+    EXPECT_DOUBLE_EQ(model.working().L, 100e-6);
+    EXPECT_DOUBLE_EQ(model.working().R, 10);
+}
+
+TEST_F(SerLcrModelTest, AModeRadioAfterAFailedReadKeepsTheStatesOfTheHeldMode) {
+    set(kL, "abc");
+    click(kCalcC);  // the read stops at L: the mode held is still "calculate F"
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+    EXPECT_FALSE(form().readOnly(kC));
+    EXPECT_TRUE(form().readOnly(kF));
+    set(kL, "1");
+    click(kCalcC);
+    EXPECT_TRUE(form().readOnly(kC));
+    EXPECT_FALSE(form().readOnly(kF));
+}
+
 TEST_F(SerLcrModelTest, PointOffResonanceFollowsTheComplexImpedance) {
     struct Case {
         double ratio;  // f / F0
