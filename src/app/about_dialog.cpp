@@ -4,7 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/dialog_units.h"
+#include "ui/dialog_units.h"
+#include "ui/help.h"
 #include "ui/svg_picture.h"
 
 namespace qv::app {
@@ -13,7 +14,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("About Quorvit");
     auto* icon = new ui::SvgPicture(128, this);
     icon->setObjectName("128");
-    const DialogUnits units(font());
+    const ui::DialogUnits units(font());
     icon->setFixedSize(units.x(32), units.x(32));
     auto* text = new QLabel("Quorvit Version 7.3", this);
     auto* ok = new QPushButton("OK", this);
@@ -25,7 +26,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(text, 0, 1, Qt::AlignVCenter);
     layout->addWidget(ok, 0, 2, Qt::AlignTop);
     layout->setColumnStretch(1, 1);
-    setMinimumSize(units.x(235), units.y(76));
+    setFixedSize(QSize(units.x(235), units.y(76)).expandedTo(sizeHint()));
+    ui::setHelpContext(this, 0x20000 + 100);
 }
 
 }  // namespace qv::app

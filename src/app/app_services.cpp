@@ -2,6 +2,7 @@
 
 #include "ui/automation.h"
 #include "ui/formula_dialog.h"
+#include "ui/help.h"
 #include "ui/standard_dialogs.h"
 #include "views/graph_window.h"
 
@@ -26,16 +27,6 @@ void AppServices::showFormulas(QWidget* parent, const std::string& caption, cons
     ui::runModal(&dialog);
 }
 
-QString helpNotInstalledText(int context) {
-    return QString("Help is not installed on this computer (help context %1).").arg(context);
-}
-
-void AppServices::help(int context) {
-    if (ui::AutomationObserver* observer = ui::automationObserver()) {
-        observer->helpRequested(context);
-        return;
-    }
-    ui::showMessage(nullptr, helpNotInstalledText(context));
-}
+void AppServices::help(int context) { ui::requestHelp(context); }
 
 }  // namespace qv::app

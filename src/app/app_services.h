@@ -15,7 +15,4 @@ public:
     void help(int context) override;
 };
 
-// The text shown when help is asked for: no help file is installed.
-QString helpNotInstalledText(int context);
-
 }  // namespace qv::app

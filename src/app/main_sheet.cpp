@@ -110,6 +110,22 @@ void MainSheet::buildWindowMenu() {
     QAction* close = windowMenu_->addAction("Закрыть\tAlt+F4");
     close->setData(kClose);
     connect(windowMenu_, &QMenu::triggered, this, [this](QAction* action) { windowMenuCommand(action->data().toInt()); });
+    connect(windowMenu_, &QMenu::aboutToShow, this, &MainSheet::updateWindowMenu);
+    updateWindowMenu();
+}
+
+void MainSheet::updateWindowMenu() {
+    using namespace window_menu;
+    for (QAction* action : windowMenu_->actions()) {
+        int command = action->data().toInt();
+        if (command == kRestore) action->setEnabled(isMinimized());
+        if (command == kMinimize) action->setEnabled(!isMinimized());
+    }
+}
+
+void MainSheet::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) updateWindowMenu();
 }
 
 void MainSheet::windowMenuCommand(int command) {

@@ -46,11 +46,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void tabChanged(int index);
     void ensurePage(int index);
     void buildWindowMenu();
+    // Restore and Minimize as the window's state allows.
+    void updateWindowMenu();
 
     AppServices& services_;
     QTabWidget* tabs_;

@@ -191,7 +191,7 @@ std::optional<QString> ScriptRunner::saveFileDialog(const QString& proposedName)
         if (answer.cancel) return std::nullopt;
         return answer.path;
     }
-    if (finished_ || saveLoop_) return std::nullopt;
+    if (finished_ || saveLoop_) return std::nullopt;  // the run is ending
     // No answer given yet: the dialog waits for the next save-as or cancel-save line.
     QEventLoop loop;
     saveLoop_ = &loop;
@@ -213,33 +213,67 @@ void ScriptRunner::helpRequested(int context) { print("help: " + std::to_string(
 std::string ScriptRunner::execute(const std::vector<std::string>& w) {
     if (w.empty()) return {};
     const std::string& c = w[0];
-    auto need = [&](size_t n) { return w.size() >= n + 1; };
-    if (c == "tab") return need(1) ? doTab(w) : "tab needs a caption or number";
-    if (c == "set") return need(2) ? doSet(w) : "set needs an id and a text";
-    if (c == "click") return need(1) ? doClick(w) : "click needs an id";
-    if (c == "select") return need(2) ? doSelect(w) : "select needs an id and an index";
-    if (c == "rows") return need(1) ? doRows(w) : "rows needs an id";
-    if (c == "dblclick") return need(1) ? doDoubleClick(w) : "dblclick needs an id";
-    if (c == "menu") return need(1) ? doMenu(w) : "menu needs a command";
-    if (c == "key") return need(1) ? doKey(w) : "key needs a name";
-    if (c == "get") return need(1) ? doGet(w, false) : "get needs an id";
-    if (c == "expect") return need(2) ? doGet(w, true) : "expect needs an id and a text";
-    if (c == "state") return need(1) ? doState(w, false) : "state needs an id";
-    if (c == "expect-state") return need(2) ? doState(w, true) : "expect-state needs an id and words";
-    if (c == "items") return need(1) ? doItems(w) : "items needs an id";
+    // Arguments each command takes: at least min, at most max (-1: any number).
+    struct Shape {
+        const char* name;
+        int min;
+        int max;
+        const char* usage;
+    };
+    static const Shape shapes[] = {
+        {"tab", 1, 1, "tab NAME"},          {"set", 2, 2, "set ID TEXT"},
+        {"click", 1, 1, "click ID"},        {"select", 2, 2, "select ID INDEX"},
+        {"rows", 1, -1, "rows ID I J ..."}, {"dblclick", 1, 1, "dblclick ID"},
+        {"menu", 1, 1, "menu ID"},          {"key", 1, 1, "key NAME"},
+        {"get", 1, 1, "get ID"},            {"expect", 2, 2, "expect ID TEXT"},
+        {"state", 1, 1, "state ID"},        {"expect-state", 2, -1, "expect-state ID WORD ..."},
+        {"items", 1, 1, "items ID"},        {"list", 0, 0, "list"},
+        {"save-as", 1, 1, "save-as PATH"},  {"cancel-save", 0, 0, "cancel-save"},
+        {"plot-click", 2, 2, "plot-click X Y"}, {"points", 0, 0, "points"},
+        {"use", 1, 1, "use CAPTION"},       {"close", 0, 0, "close"},
+        {"clipboard", 0, 0, "clipboard"},   {"screenshot", 1, 1, "screenshot PATH"},
+    };
+    const Shape* shape = nullptr;
+    for (const Shape& candidate : shapes)
+        if (c == candidate.name) shape = &candidate;
+    if (!shape) return "unknown command " + c;
+    const int count = static_cast<int>(w.size()) - 1;
+    if (count < shape->min || (shape->max >= 0 && count > shape->max))
+        return std::string("wrong number of arguments, usage: ") + shape->usage;
+
+    // While a save-file dialog waits for its answer it is the current window:
+    // it takes its answer, and its close box or Escape cancel it.
+    if (saveLoop_ && !saveLoopAnswered_) {
+        if (c == "save-as") return doSaveAnswer(QString::fromStdString(w[1]));
+        if (c == "cancel-save" || c == "close" || (c == "key" && w[1] == "Escape")) return doSaveAnswer(std::nullopt);
+        return "a save-file dialog is open";
+    }
+
+    if (c == "tab") return doTab(w);
+    if (c == "set") return doSet(w);
+    if (c == "click") return doClick(w);
+    if (c == "select") return doSelect(w);
+    if (c == "rows") return doRows(w);
+    if (c == "dblclick") return doDoubleClick(w);
+    if (c == "menu") return doMenu(w);
+    if (c == "key") return doKey(w);
+    if (c == "get") return doGet(w, false);
+    if (c == "expect") return doGet(w, true);
+    if (c == "state") return doState(w, false);
+    if (c == "expect-state") return doState(w, true);
+    if (c == "items") return doItems(w);
     if (c == "list") return doList();
-    if (c == "save-as") return need(1) ? doSaveAnswer(QString::fromStdString(w[1])) : "save-as needs a path";
+    if (c == "save-as") return doSaveAnswer(QString::fromStdString(w[1]));
     if (c == "cancel-save") return doSaveAnswer(std::nullopt);
-    if (c == "plot-click") return need(2) ? doPlotClick(w) : "plot-click needs X and Y";
+    if (c == "plot-click") return doPlotClick(w);
     if (c == "points") return doPoints();
-    if (c == "use") return need(1) ? doUse(w) : "use needs a caption";
+    if (c == "use") return doUse(w);
     if (c == "close") return doClose();
     if (c == "clipboard") {
         print("clipboard: " + escapePrinted(ui::clipboardText()));
         return {};
     }
-    if (c == "screenshot") return need(1) ? doScreenshot(w) : "screenshot needs a path";
-    return "unknown command " + c;
+    return doScreenshot(w);
 }
 
 QWidget* ScriptRunner::currentWindow() const {
@@ -429,6 +463,7 @@ std::string ScriptRunner::doMenu(const std::vector<std::string>& w) {
         return "no command " + w[1] + " in the open menu";
     }
     if (!sheet_) return "no window menu";
+    if (currentWindow() != sheet_) return "the main sheet is not the current window";
     for (QAction* action : sheet_->windowMenu()->actions())
         if (action->data().toInt() == command && !action->isSeparator()) {
             if (!action->isEnabled()) return "menu command " + w[1] + " is disabled";
@@ -540,7 +575,13 @@ std::string ScriptRunner::doList() {
     if (!window || window == sheet_) return "no list window is current";
     auto* tree = window->findChild<QTreeWidget*>();
     if (!tree) return "the current window has no list";
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) print("row: " + treeRow(tree, i, "\t"));
+    // Cells are separated by real tabs; what a cell holds is escaped.
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        std::string row;
+        for (int column = 0; column < tree->columnCount(); ++column)
+            row += (column ? "\t" : "") + escapePrinted(str(tree->topLevelItem(i)->text(column)));
+        print("row: " + row);
+    }
     return {};
 }
 

@@ -13,6 +13,9 @@
 #include <climits>
 #include <functional>
 
+#include "ui/dialog_units.h"
+#include "ui/help.h"
+
 namespace qv::views {
 
 namespace {
@@ -20,20 +23,7 @@ namespace {
 // Dialog units of the window font: a horizontal unit is a quarter of the
 // average character width, a vertical unit an eighth of the font height.
 // Conversions round to the nearest pixel.
-struct DialogUnits {
-    int charWidth = 4;
-    int charHeight = 8;
-
-    explicit DialogUnits(const QFont& font) {
-        QFontMetrics fm(font);
-        int w = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        charWidth = std::max(1, (w + 26) / 52);
-        charHeight = std::max(1, fm.height());
-    }
-    int x(int units) const { return (units * charWidth + 2) / 4; }
-    int y(int units) const { return (units * charHeight + 4) / 8; }
-    QRect rect(int x0, int y0, int w, int h) const { return QRect(x(x0), y(y0), x(w), y(h)); }
-};
+using qv::ui::DialogUnits;
 
 // Layout of dialog 210 in dialog units.
 constexpr int kFrameX = 5, kFrameY = 5, kFrameW = 410, kFrameH = 135;
@@ -90,6 +80,7 @@ GraphWindow::GraphWindow(const qv::GraphRequest& request, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(request.title.empty() ? QStringLiteral("График") : QString::fromStdString(request.title));
     setMouseTracking(true);
+    ui::setHelpContext(this, 0x20000 + 210);
 
     DialogUnits du(font());
     frameWidget_ = new PlotFrame([this](QPainter& p) { paintPlot(p); }, this);
