@@ -11,13 +11,13 @@ namespace qv {
 
 namespace {
 
-std::string printfPiece(const char* spec, ...) {
+std::string printfPiece(const char* conversion, ...) {
     va_list args;
-    va_start(args, spec);
+    va_start(args, conversion);
     va_list copy;
     va_copy(copy, args);
     char small[128];
-    int n = vsnprintf(small, sizeof small, spec, args);
+    int n = vsnprintf(small, sizeof small, conversion, args);
     va_end(args);
     std::string out;
     if (n < 0) {
@@ -26,7 +26,7 @@ std::string printfPiece(const char* spec, ...) {
         out.assign(small, static_cast<size_t>(n));
     } else {
         out.resize(static_cast<size_t>(n) + 1);
-        vsnprintf(&out[0], out.size(), spec, copy);
+        vsnprintf(&out[0], out.size(), conversion, copy);
         out.resize(static_cast<size_t>(n));
     }
     va_end(copy);
@@ -116,28 +116,28 @@ std::string format(const char* fmt, ...) {
         if (!conv) break;
         ++p;
         bool zeros = flags.find('0') != std::string::npos;
-        std::string spec = "%";
+        std::string conversion = "%";
         for (char f : flags)
-            if (f != '0' && f != '-') spec += f;
-        if (hasPrecision && precision >= 0) spec += "." + std::to_string(precision);
+            if (f != '0' && f != '-') conversion += f;
+        if (hasPrecision && precision >= 0) conversion += "." + std::to_string(precision);
         std::string piece;
         switch (conv) {
         case 'd':
         case 'i':
-            if (length == "ll" || length == "j") piece = printfPiece((spec + "lld").c_str(), va_arg(args, long long));
-            else if (length == "l") piece = printfPiece((spec + "ld").c_str(), va_arg(args, long));
-            else if (length == "z" || length == "t") piece = printfPiece((spec + "td").c_str(), va_arg(args, ptrdiff_t));
-            else piece = printfPiece((spec + "d").c_str(), va_arg(args, int));
+            if (length == "ll" || length == "j") piece = printfPiece((conversion + "lld").c_str(), va_arg(args, long long));
+            else if (length == "l") piece = printfPiece((conversion + "ld").c_str(), va_arg(args, long));
+            else if (length == "z" || length == "t") piece = printfPiece((conversion + "td").c_str(), va_arg(args, ptrdiff_t));
+            else piece = printfPiece((conversion + "d").c_str(), va_arg(args, int));
             break;
         case 'u':
         case 'o':
         case 'x':
         case 'X': {
             std::string c(1, conv);
-            if (length == "ll" || length == "j") piece = printfPiece((spec + "ll" + c).c_str(), va_arg(args, unsigned long long));
-            else if (length == "l") piece = printfPiece((spec + "l" + c).c_str(), va_arg(args, unsigned long));
-            else if (length == "z" || length == "t") piece = printfPiece((spec + "z" + c).c_str(), va_arg(args, size_t));
-            else piece = printfPiece((spec + c).c_str(), va_arg(args, unsigned));
+            if (length == "ll" || length == "j") piece = printfPiece((conversion + "ll" + c).c_str(), va_arg(args, unsigned long long));
+            else if (length == "l") piece = printfPiece((conversion + "l" + c).c_str(), va_arg(args, unsigned long));
+            else if (length == "z" || length == "t") piece = printfPiece((conversion + "z" + c).c_str(), va_arg(args, size_t));
+            else piece = printfPiece((conversion + c).c_str(), va_arg(args, unsigned));
             break;
         }
         case 'c':
@@ -156,7 +156,7 @@ std::string format(const char* fmt, ...) {
         default:
             if (isFloatConversion(conv)) {
                 double v = (length == "L") ? static_cast<double>(va_arg(args, long double)) : va_arg(args, double);
-                piece = printfPiece((spec + conv).c_str(), v);
+                piece = printfPiece((conversion + conv).c_str(), v);
                 if (conv != 'f' && conv != 'F') piece = widenExponent(piece);
             } else {
                 piece = std::string("%") + conv;  // unknown conversion: written as it stands

@@ -8,6 +8,7 @@
 
 #include "core/text_format.h"
 #include "core/unit_selector.h"
+#include "resonance/lcr_sweep.h"
 #include "views/sweep_file.h"
 
 namespace qv::resonance {
@@ -286,46 +287,35 @@ void ParLcrModel::showGraph() {
         }
     }
     request.logarithmic = scale_ == 1;
-    request.title = std::string(kGraphTexts[content].title) + (request.logarithmic ? " Лог. шкала частоты"
-                                                                                   : " Лин. шкала частоты");
+    request.title = lcrGraphTitle(kGraphTexts[content].title, request.logarithmic);
     request.name1 = kGraphTexts[content].name1;
     request.name2 = kGraphTexts[content].name2;
     host_.showGraph(request);
 }
 
 void ParLcrModel::createFile() {
-    std::optional<std::string> path = host_.askSaveFileName(SaveFileRequest{});
-    if (!path) return;
-    SweepFile file;
-    if (file.open(*path) != SweepWriteResult::Written) {
-        host_.message(sweep_messages::kCannotOpen);
-        return;
-    }
-    // Everything is checked before anything is written: a refused sweep
-    // discards the new file and leaves an existing one as it was. A refused
-    // resonance calculation has shown its message; the sweep then runs with
-    // the circuit of the last calculation that succeeded, as the point and
-    // graph commands do.
-    calculateResonance();
-    // A number of points above the field's range has been taken over by a
-    // failed reading, whose message has been shown: no sweep of that length.
-    if (points_ > kMaxPoints) return;
-    if (!(start_ > 0 && end_ > 0 && start_ < end_ && points_ > 2)) {
-        host_.message(sweep_messages::kLcrRange);
-        return;
-    }
-    const std::string header =
-        format("Freq%s\tModZ%s\tImZ\tReZ\tPhase%s\tIc/I0\n", sweepFileUnitSuffix(UnitKind::Frequency, unitF_).c_str(),
-               sweepFileUnitSuffix(UnitKind::Resistance, unitR_).c_str(), sweepFilePhaseSuffix(phaseUnit_).c_str());
-    const Sweep sweep{start_, end_, points_, scale_ == 1};
-    // The impedance columns are written in the resistance unit that the header names.
-    auto row = [this](double x) {
-        point_ = parLcrPoint(x * multF_, L_, R_, d_, omega0_);
-        return format("%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\n", x, point_.modZ / multR_, point_.imZ / multR_,
-                      point_.reZ / multR_, phaseInUnit(point_.phase, phaseUnit_), point_.icI0);
-    };
-    if (file.write(header, sweep, SweepRows::UntilPastEnd, row) != SweepWriteResult::Written)
-        host_.message(sweep_messages::kCannotWrite);
+    createLcrSweepFile(
+        host_,
+        [this] {
+            // A refused resonance calculation has shown its message; the sweep
+            // then runs with the circuit of the last one that succeeded, as the
+            // point and graph commands do.
+            calculateResonance();
+            LcrSweepContent content;
+            content.sweep = {start_, end_, points_, scale_ == 1};
+            content.unitF = unitF_;
+            content.unitR = unitR_;
+            content.phaseUnit = phaseUnit_;
+            content.multF = multF_;
+            content.multR = multR_;
+            content.ratioColumn = "Ic/I0";
+            content.point = [this](double hertz) {
+                point_ = parLcrPoint(hertz, L_, R_, d_, omega0_);
+                return LcrPointValues{point_.modZ, point_.imZ, point_.reZ, point_.phase, point_.icI0};
+            };
+            return content;
+        },
+        kMaxPoints);
 }
 
 std::string ParLcrModel::formulasHtml() {

@@ -6,6 +6,7 @@
 #include "core/text_format.h"
 #include "core/text_parse.h"
 #include "core/unit_selector.h"
+#include "resonance/lcr_sweep.h"
 #include "views/sweep_file.h"
 
 namespace qv::resonance {
@@ -336,43 +337,33 @@ void SerLcrModel::graph() {
     }
     const GraphTexts& texts = kGraphTexts[graphContent_ == 1 ? 1 : graphContent_ == 2 ? 2 : 0];
     request.logarithmic = sweep.logarithmic;
-    request.title = std::string(texts.title) + (sweep.logarithmic ? " Лог. шкала частоты" : " Лин. шкала частоты");
+    request.title = lcrGraphTitle(texts.title, sweep.logarithmic);
     request.name1 = texts.name1;
     request.name2 = texts.name2;
     host_.showGraph(request);
 }
 
 void SerLcrModel::createFile() {
-    std::optional<std::string> path = host_.askSaveFileName(SaveFileRequest{});
-    if (!path) return;
-    SweepFile file;
-    if (file.open(*path) != SweepWriteResult::Written) {
-        host_.message(sweep_messages::kCannotOpen);
-        return;
-    }
-    resonance();
-    // Checked before anything is written: a refusal leaves the chosen file as
-    // it was. A number of points above the field's range has already been
-    // refused by the field's own message.
-    if (points_ > kMaxPoints) return;
-    if (!(start_ > 0 && end_ > 0 && start_ < end_ && points_ > 2)) {
-        host_.message(sweep_messages::kLcrRange);
-        return;
-    }
-    const std::string header = format("Freq%s\tModZ%s\tImZ\tReZ\tPhase%s\tUc/U0\n",
-                                      sweepFileUnitSuffix(UnitKind::Frequency, unitF_).c_str(),
-                                      sweepFileUnitSuffix(UnitKind::Resistance, unitR_).c_str(),
-                                      sweepFilePhaseSuffix(phaseUnit_).c_str());
-    // The impedance columns are written in the resistance unit the header names.
-    auto row = [this](double x) {
-        computePoint(x * multF_);
-        const SerLcrPoint& p = w_.point;
-        return format("%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\n", x, p.modZ / multR_, p.imZ / multR_, p.reZ / multR_,
-                      phaseInUnit(p.phase, phaseUnit_), p.ucU0);
-    };
-    Sweep sweep{start_, end_, points_, scale_ == 1};
-    if (file.write(header, sweep, SweepRows::UntilPastEnd, row) != SweepWriteResult::Written)
-        host_.message(sweep_messages::kCannotWrite);
+    createLcrSweepFile(
+        host_,
+        [this] {
+            resonance();
+            LcrSweepContent content;
+            content.sweep = {start_, end_, points_, scale_ == 1};
+            content.unitF = unitF_;
+            content.unitR = unitR_;
+            content.phaseUnit = phaseUnit_;
+            content.multF = multF_;
+            content.multR = multR_;
+            content.ratioColumn = "Uc/U0";
+            content.point = [this](double hertz) {
+                computePoint(hertz);
+                const SerLcrPoint& p = w_.point;
+                return LcrPointValues{p.modZ, p.imZ, p.reZ, p.phase, p.ucU0};
+            };
+            return content;
+        },
+        kMaxPoints);
 }
 
 }  // namespace qv::resonance

@@ -1,0 +1,43 @@
+#include "resonance/lcr_sweep.h"
+
+#include "core/text_format.h"
+#include "core/unit_selector.h"
+
+namespace qv::resonance {
+
+std::string lcrGraphTitle(const char* title, bool logarithmic) {
+    return std::string(title) + (logarithmic ? " Лог. шкала частоты" : " Лин. шкала частоты");
+}
+
+void createLcrSweepFile(PageHost& host, const std::function<LcrSweepContent()>& calculate, int maxPoints) {
+    std::optional<std::string> path = host.askSaveFileName(SaveFileRequest{});
+    if (!path) return;
+    SweepFile file;
+    if (file.open(*path) != SweepWriteResult::Written) {
+        host.message(sweep_messages::kCannotOpen);
+        return;
+    }
+    // Everything is checked before anything is written: a refusal discards
+    // the new file and leaves an existing one as it was.
+    const LcrSweepContent content = calculate();
+    const Sweep& sweep = content.sweep;
+    if (sweep.points > maxPoints) return;
+    if (!(sweep.start > 0 && sweep.end > 0 && sweep.start < sweep.end && sweep.points > 2)) {
+        host.message(sweep_messages::kLcrRange);
+        return;
+    }
+    const std::string header = format("Freq%s\tModZ%s\tImZ\tReZ\tPhase%s\t%s\n",
+                                      sweepFileUnitSuffix(UnitKind::Frequency, content.unitF).c_str(),
+                                      sweepFileUnitSuffix(UnitKind::Resistance, content.unitR).c_str(),
+                                      sweepFilePhaseSuffix(content.phaseUnit).c_str(), content.ratioColumn);
+    // The impedance columns are written in the resistance unit the header names.
+    auto row = [&content](double x) {
+        const LcrPointValues p = content.point(x * content.multF);
+        return format("%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\n", x, p.modZ / content.multR, p.imZ / content.multR,
+                      p.reZ / content.multR, phaseInUnit(p.phase, content.phaseUnit), p.ratio);
+    };
+    if (file.write(header, sweep, SweepRows::UntilPastEnd, row) != SweepWriteResult::Written)
+        host.message(sweep_messages::kCannotWrite);
+}
+
+}  // namespace qv::resonance

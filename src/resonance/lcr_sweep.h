@@ -1,0 +1,45 @@
+#pragma once
+// What the series and parallel LCR pages share around a sweep: the graph
+// title and the "Create File" command.
+
+#include <functional>
+#include <string>
+
+#include "core/page_host.h"
+#include "views/sweep_file.h"
+
+namespace qv::resonance {
+
+// A graph title with the frequency scale named after it.
+std::string lcrGraphTitle(const char* title, bool logarithmic);
+
+// The values of one frequency point: impedances in ohms, phase in radians,
+// and the page's current or voltage ratio.
+struct LcrPointValues {
+    double modZ = 0;
+    double imZ = 0;
+    double reZ = 0;
+    double phase = 0;
+    double ratio = 0;
+};
+
+// What a page writes, taken after its resonance calculation.
+struct LcrSweepContent {
+    Sweep sweep;
+    int unitF = 1;             // frequency unit index (header suffix)
+    int unitR = 1;             // resistance unit index (header suffix)
+    int phaseUnit = 1;         // 0 radians, 1 degrees
+    double multF = 1;          // frequency multiplier: x * multF is in hertz
+    double multR = 1;          // resistance multiplier: impedances are written in that unit
+    const char* ratioColumn = "";  // "Uc/U0" or "Ic/I0"
+    std::function<LcrPointValues(double hertz)> point;
+};
+
+// The "Create File" command: the save dialog, the file opened, then
+// calculate() (the page's resonance calculation, which reads the fields and
+// may show its own message), the range check, then the header and the rows.
+// A refused sweep leaves the chosen file as it was; a number of points beyond
+// maxPoints has been refused by the field's own message and writes nothing.
+void createLcrSweepFile(PageHost& host, const std::function<LcrSweepContent()>& calculate, int maxPoints);
+
+}  // namespace qv::resonance
