@@ -13,24 +13,15 @@
 #include <sstream>
 
 #include "calc/full_data.h"
+#include "support/fake_page_host.h"
 
 namespace {
 
 using qv::calc::CalcModel;
 using qv::calc::FullData;
 
-class FakeHost : public qv::PageHost {
-public:
-    void message(const std::string& text) override { messages.push_back(text); }
-    std::optional<std::string> askSaveFileName(const qv::SaveFileRequest&) override { return std::nullopt; }
-    void showGraph(const qv::GraphRequest&) override {}
-    void showFormulas(const std::string&, const std::string&) override {}
-    void focusControl(int id) override { focused.push_back(id); }
-    void help(int) override {}
 
-    std::vector<std::string> messages;
-    std::vector<int> focused;
-};
+using FakeHost = qv::testing::FakePageHost;
 
 class FakeSettings : public qv::SettingsStore {
 public:

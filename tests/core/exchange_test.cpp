@@ -2,21 +2,12 @@
 
 #include "core/exchange.h"
 #include "core/page_host.h"
+#include "support/fake_page_host.h"
 
 using namespace qv;
 
 namespace {
 
-struct RecordingHost : PageHost {
-    std::vector<std::string> messages;
-    std::vector<int> focused;
-    void message(const std::string& text) override { messages.push_back(text); }
-    std::optional<std::string> askSaveFileName(const SaveFileRequest&) override { return std::nullopt; }
-    void showGraph(const GraphRequest&) override {}
-    void showFormulas(const std::string&, const std::string&) override {}
-    void focusControl(int id) override { focused.push_back(id); }
-    void help(int) override {}
-};
 
 struct Fields {
     double number = 1;
@@ -94,7 +85,7 @@ TEST(Exchange, ReadStopsAtTheFirstBadFieldWithTheFrameworksMessage) {
         form.setRadioIndex({16, 17, 18}, 2);
         form.setSelection(19, 3);
         form.setText(c.id, c.text);
-        RecordingHost host;
+        qv::testing::FakePageHost host;
         EXPECT_FALSE(f.table.read(form, host));
         EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(host.focused, std::vector<int>{c.id});
@@ -113,7 +104,7 @@ TEST(Exchange, ARefusedRangeKeepsTheValueTyped) {
     Form form;
     f.table.write(form);
     form.setText(11, "20000");
-    RecordingHost host;
+    qv::testing::FakePageHost host;
     EXPECT_FALSE(f.table.read(form, host));
     EXPECT_EQ(f.count, 20000);
 }
@@ -129,7 +120,7 @@ TEST(Exchange, ReadTakesEveryFieldWhenAllAreValid) {
     form.setCheck(15, 1);
     form.setRadioIndex({16, 17, 18}, 0);
     form.setSelection(19, 2);
-    RecordingHost host;
+    qv::testing::FakePageHost host;
     EXPECT_TRUE(f.table.read(form, host));
     EXPECT_TRUE(host.messages.empty());
     EXPECT_DOUBLE_EQ(f.number, 1e-3);

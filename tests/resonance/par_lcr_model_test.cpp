@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "core/page_host.h"
+#include "support/fake_page_host.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -46,28 +48,11 @@ double circuitIcI0(double f, double L, double C, double R) {
     return std::abs(circuitZ(f, L, C, R) * std::complex<double>(0, 2 * kPi * f * C));
 }
 
-class FakeHost : public qv::PageHost {
-public:
-    void message(const std::string& text) override { messages.push_back(text); }
-    std::optional<std::string> askSaveFileName(const qv::SaveFileRequest& request) override {
-        saveRequests.push_back(request);
-        return saveAnswer;
-    }
-    void showGraph(const qv::GraphRequest& request) override { graphs.push_back(request); }
-    void showFormulas(const std::string& caption, const std::string& html) override {
-        formulas.emplace_back(caption, html);
-    }
-    void focusControl(int id) override { focused.push_back(id); }
-    void help(int context) override { helps.push_back(context); }
 
-    std::vector<std::string> messages;
-    std::vector<qv::SaveFileRequest> saveRequests;
-    std::optional<std::string> saveAnswer;
-    std::vector<qv::GraphRequest> graphs;
-    std::vector<std::pair<std::string, std::string>> formulas;
-    std::vector<int> focused;
-    std::vector<int> helps;
-};
+using FakeHost = qv::testing::FakePageHost;
+using qv::testing::readFile;
+using qv::testing::split;
+using qv::testing::writeFile;
 
 const std::vector<std::vector<int>> kRadioGroups = {
     {kCalcL, kCalcC, kCalcF}, {kFixedQ, kFixedR}, {kScaleLin, kScaleLog},
@@ -80,33 +65,10 @@ std::string tempPath(const std::string& name) {
     return std::string(dir && *dir ? dir : "/tmp") + "/parlcr_" + std::to_string(::getpid()) + "_" + name;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
 
 bool fileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
-std::vector<std::string> split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (;;) {
-        size_t at = text.find(separator, from);
-        if (at == std::string::npos) {
-            parts.push_back(text.substr(from));
-            return parts;
-        }
-        parts.push_back(text.substr(from, at - from));
-        from = at + separator.size();
-    }
-}
 
 class ParLcrModelTest : public ::testing::Test {
 protected:

@@ -15,6 +15,8 @@
 
 #include "core/text_format.h"
 #include "views/sweep_file.h"
+#include "support/fake_page_host.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -23,80 +25,16 @@ using qv::resonance::SerLcrModel;
 namespace msg = qv::resonance::ser_lcr_messages;
 
 const double kTwoPi = 2 * 3.141592653589793;
+using FakeHost = qv::testing::FakePageHost;
+using qv::testing::readFile;
+using qv::testing::split;
+using qv::testing::TempFolder;
+using qv::testing::writeFile;
 
-class FakeHost : public qv::PageHost {
-public:
-    void message(const std::string& text) override { messages.push_back(text); }
-    std::optional<std::string> askSaveFileName(const qv::SaveFileRequest& request) override {
-        saveRequests.push_back(request);
-        return saveAnswer;
-    }
-    void showGraph(const qv::GraphRequest& request) override { graphs.push_back(request); }
-    void showFormulas(const std::string& caption, const std::string& html) override {
-        formulas.emplace_back(caption, html);
-    }
-    void focusControl(int id) override { focused.push_back(id); }
-    void help(int context) override { helps.push_back(context); }
 
-    std::vector<std::string> messages;
-    std::vector<qv::SaveFileRequest> saveRequests;
-    std::optional<std::string> saveAnswer;
-    std::vector<qv::GraphRequest> graphs;
-    std::vector<std::pair<std::string, std::string>> formulas;
-    std::vector<int> focused;
-    std::vector<int> helps;
-};
 
-// A fresh folder, removed with its files at the end of the test.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/serlcrXXXXXX");
-        if (char* made = ::mkdtemp(&pattern[0])) path_ = made;
-    }
-    ~TempFolder() {
-        for (const std::string& name : names()) std::remove((path_ + "/" + name).c_str());
-        ::rmdir(path_.c_str());
-    }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        if (DIR* dir = ::opendir(path_.c_str())) {
-            while (dirent* e = ::readdir(dir)) {
-                std::string n = e->d_name;
-                if (n != "." && n != "..") out.push_back(n);
-            }
-            ::closedir(dir);
-        }
-        return out;
-    }
 
-private:
-    std::string path_;
-};
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::vector<std::string> split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    size_t at = 0;
-    while (true) {
-        size_t next = text.find(separator, at);
-        if (next == std::string::npos) {
-            parts.push_back(text.substr(at));
-            return parts;
-        }
-        parts.push_back(text.substr(at, next - at));
-        at = next + separator.size();
-    }
-}
 
 // The circuit by physics: Z = R + j(wL - 1/(wC)), Uc = I / (jwC).
 struct Circuit {

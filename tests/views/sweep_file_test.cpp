@@ -15,50 +15,16 @@
 #include <unistd.h>
 
 #include "core/text_format.h"
+#include "support/test_files.h"
 
 namespace {
 
-// A fresh folder, removed with its files at the end of the test.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/sweepXXXXXX");
-        char* made = ::mkdtemp(&pattern[0]);
-        if (made) path_ = made;
-    }
-    ~TempFolder() {
-        for (const std::string& name : names()) std::remove((path_ + "/" + name).c_str());
-        ::rmdir(path_.c_str());
-    }
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        if (DIR* dir = ::opendir(path_.c_str())) {
-            while (dirent* entry = ::readdir(dir)) {
-                std::string name = entry->d_name;
-                if (name != "." && name != "..") out.push_back(name);
-            }
-            ::closedir(dir);
-        }
-        return out;
-    }
 
-private:
-    std::string path_;
-};
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
+using qv::testing::readFile;
+using qv::testing::TempFolder;
+using qv::testing::writeFile;
 
 bool exists(const std::string& path) {
     struct stat info;
