@@ -893,15 +893,11 @@ TEST_F(ParLcrModelTest, AFailedWriteIsReportedAndTheFileKept) {
     set(kPoints, "10000");
 
     // A file-size limit makes the writes fail part way (EFBIG instead of the signal).
-    struct rlimit old;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    click(kCreateFile);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        qv::testing::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.ok());
+        click(kCreateFile);
+    }
 
     EXPECT_EQ(host.messages, std::vector<std::string>{"Can't write specified file"});
     EXPECT_EQ(readFile(path), "earlier contents\r\n");

@@ -26,6 +26,7 @@ namespace msg = qv::resonance::ser_lcr_messages;
 
 const double kTwoPi = 2 * 3.141592653589793;
 using FakeHost = qv::testing::FakePageHost;
+using qv::testing::FileSizeLimit;
 using qv::testing::readFile;
 using qv::testing::split;
 using qv::testing::TempFolder;
@@ -701,29 +702,6 @@ TEST_F(SerLcrFileTest, BadCircuitParameterStillWritesTheSweepWithTheHeldValues) 
     EXPECT_EQ(cells[1], "10");
     EXPECT_EQ(cells[5], "100");
 }
-
-// Limits the size of files this process may write (SIGXFSZ ignored), so that
-// writing fails with EFBIG as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ok_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 TEST_F(SerLcrFileTest, WriteFailureIsReportedAndKeepsTheOldFile) {
     writeFile(folder.file("Data.txt"), "earlier");

@@ -22,6 +22,7 @@ namespace {
 
 
 
+using qv::testing::FileSizeLimit;
 using qv::testing::readFile;
 using qv::testing::TempFolder;
 using qv::testing::writeFile;
@@ -123,29 +124,6 @@ TEST(SweepFile, TargetThatCannotBeOpenedCreatesNothing) {
     EXPECT_EQ(folder.names(), std::vector<std::string>{"sub"});
     EXPECT_FALSE(exists(folder.file("missing")));
 }
-
-// Limits the size of files this process may write, with SIGXFSZ ignored, so
-// that a write beyond it fails with EFBIG as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ok_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 TEST(SweepFile, WriteErrorLeavesTheOldTargetAndNoTemporaryFile) {
     TempFolder folder;
