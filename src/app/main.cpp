@@ -6,8 +6,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/app_services.h"
 #include "app/main_sheet.h"
+#include "app/qt_page_host.h"
 #include "app/script_runner.h"
 #include "ui/automation.h"
 #include "ui/resources.h"
@@ -43,10 +43,10 @@ int main(int argc, char** argv) {
         QApplication::setQuitOnLastWindowClosed(false);
     }
 
-    qv::app::AppServices services;
+    qv::app::QtHostFactory hosts;
     int result = 0;
     {
-        qv::app::MainSheet sheet(services);
+        qv::app::MainSheet sheet(hosts);
         sheet.show();
         if (runner) {
             runner->setSheet(&sheet);

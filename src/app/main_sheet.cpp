@@ -11,15 +11,17 @@
 
 #include "app/about_dialog.h"
 #include "app/page_table.h"
+#include "core/help_context.h"
 #include "ui/automation.h"
+#include "ui/help.h"
 #include "ui/resources.h"
 
 namespace qv::app {
 
-MainSheet::MainSheet(AppServices& services, QWidget* parent)
+MainSheet::MainSheet(ui::HostFactory& hosts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      services_(services),
+      hosts_(hosts),
       tabs_(new QTabWidget(this)),
       windowMenu_(new QMenu(this)) {
     setWindowTitle("Quorvit. v7.4 (2018)");
@@ -63,7 +65,7 @@ void MainSheet::ensurePage(int index) {
     if (index < 0 || index >= static_cast<int>(pages_.size()) || pages_[static_cast<size_t>(index)]) return;
     const PageEntry& entry = pageTable()[static_cast<size_t>(index)];
     if (!entry.create) return;
-    ui::PropertyPage* created = entry.create(services_);
+    ui::PropertyPage* created = entry.create(hosts_);
     pages_[static_cast<size_t>(index)] = created;
     tabs_->widget(index)->layout()->addWidget(created);
     // A page made later may need more room than the pages made before it:
@@ -137,7 +139,7 @@ void MainSheet::windowMenuCommand(int command) {
         break;
     }
     case kHelp:
-        services_.help(0x20000 + 129);
+        ui::requestHelp(helpContextOf(129));
         break;
     case kMinimize:
         showMinimized();
@@ -159,7 +161,7 @@ void MainSheet::windowMenuCommand(int command) {
 void MainSheet::helpForActiveContext() {
     ui::PropertyPage* current = currentPage();
     int resource = current ? current->dialogResource() : pageTable()[static_cast<size_t>(tabs_->currentIndex())].dialogResource;
-    services_.help(0x20000 + resource);
+    ui::requestHelp(helpContextOf(resource));
 }
 
 void MainSheet::applyPages() {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/app_services.h"
+#include "ui/host_factory.h"
 #include "ui/property_page.h"
 
 namespace qv::app {
@@ -27,7 +27,7 @@ constexpr int kClose = 61536;
 class MainSheet : public QWidget {
     Q_OBJECT
 public:
-    explicit MainSheet(AppServices& services, QWidget* parent = nullptr);
+    explicit MainSheet(ui::HostFactory& hosts, QWidget* parent = nullptr);
     ~MainSheet() override;
 
     QTabWidget* tabs() const { return tabs_; }
@@ -55,7 +55,7 @@ private:
     // Restore and Minimize as the window's state allows.
     void updateWindowMenu();
 
-    AppServices& services_;
+    ui::HostFactory& hosts_;
     QTabWidget* tabs_;
     QMenu* windowMenu_;
     std::vector<ui::PropertyPage*> pages_;

@@ -8,8 +8,8 @@ namespace qv::app {
 
 namespace {
 template <class Page>
-std::function<ui::PropertyPage*(ui::WindowServices&)> factory() {
-    return [](ui::WindowServices& services) -> ui::PropertyPage* { return new Page(services); };
+std::function<ui::PropertyPage*(ui::HostFactory&)> factory() {
+    return [](ui::HostFactory& hosts) -> ui::PropertyPage* { return new Page(hosts); };
 }
 }  // namespace
 

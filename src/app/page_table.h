@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "ui/host_factory.h"
 #include "ui/property_page.h"
 
 namespace qv::app {
@@ -12,7 +13,7 @@ struct PageEntry {
     QString caption;       // tab caption
     int dialogResource;    // the page's dialog resource (gives its help context)
     // Creates the page's window; empty for a tab whose page is not built yet.
-    std::function<ui::PropertyPage*(ui::WindowServices&)> create;
+    std::function<ui::PropertyPage*(ui::HostFactory&)> create;
 };
 
 const std::vector<PageEntry>& pageTable();

@@ -97,8 +97,8 @@ QGridLayout* tightGrid() {
 
 }  // namespace
 
-CalcPage::CalcPage(qv::ui::WindowServices& services, QWidget* parent)
-    : PropertyPage(129, QStringLiteral("Calc"), services, parent), model_(*this, store_) {
+CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
+    : PropertyPage(129, QStringLiteral("Calc"), hosts, parent), model_(host(), store_) {
     Builder b;
 
     // Registers, the result on top as on a stack calculator: Z, Y, X.

@@ -12,7 +12,7 @@ namespace qv::calc {
 class CalcPage : public qv::ui::PropertyPage {
     Q_OBJECT
 public:
-    explicit CalcPage(qv::ui::WindowServices& services, QWidget* parent = nullptr);
+    explicit CalcPage(qv::ui::HostFactory& hosts, QWidget* parent = nullptr);
 
 private:
     qv::ui::QtSettingsStore store_;  // declared before the model, which keeps a reference to it

@@ -30,6 +30,23 @@ struct SaveFileRequest {
         {"Текстовые файлы *.txt", "*.txt"}, {"Все файлы *.*", "*.*"}};
 };
 
+// A modeless list window (a sortable table): its caption, its column headings
+// (at most eight are used) and its rows, each given as its cells in column
+// order. The window shows the rows in ascending order of their first cell's
+// text, whatever the order they come in.
+struct ListWindowRequest {
+    std::string title;
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+    bool visible = true;  // shown at once, or kept hidden
+};
+
+// A command of a popup menu.
+struct MenuItem {
+    int command = 0;
+    std::string text;
+};
+
 class PageHost {
 public:
     virtual ~PageHost() = default;
@@ -44,8 +61,25 @@ public:
     // The modal graph window; returns when the user closed it.
     virtual void showGraph(const GraphRequest& request) = 0;
 
-    // A modal "Формулы" window with the given caption; html is Qt rich text.
-    virtual void showFormulas(const std::string& caption, const std::string& html) = 0;
+    // The modal "Формулы" window of the page's formula dialog dialogId (its
+    // caption and text are kept with the program's resources).
+    virtual void showFormulas(int dialogId) = 0;
+
+    // The page's list windows live in numbered slots (0, 1, ...). openList
+    // first destroys the window held in the slot, then creates a new one from
+    // the request. closeList destroys the window in the slot, if any.
+    virtual void openList(int slot, const ListWindowRequest& request) = 0;
+    virtual void closeList(int slot) = 0;
+    // Puts the window of slot right immediately to the right of the window of
+    // slot left: same top, left edge at left's right edge, same size.
+    virtual void placeListBeside(int left, int right) = 0;
+
+    // The modal text window "Данные" with one block of text (lines end in CR LF).
+    virtual void showText(const std::string& text) = 0;
+
+    // A popup menu centred horizontally on the top-left corner of control
+    // atControl. Returns the chosen command, or 0 when the menu was dismissed.
+    virtual int popupMenu(int atControl, const std::vector<MenuItem>& items) = 0;
 
     // Puts keyboard focus on a control of the page (after a failed field read).
     virtual void focusControl(int id) = 0;

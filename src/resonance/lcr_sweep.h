@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/page_host.h"
-#include "views/sweep_file.h"
+#include "core/sweep_file.h"
 
 namespace qv::resonance {
 

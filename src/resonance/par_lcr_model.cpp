@@ -9,7 +9,7 @@
 #include "core/text_format.h"
 #include "core/unit_selector.h"
 #include "resonance/lcr_sweep.h"
-#include "views/sweep_file.h"
+#include "core/sweep_file.h"
 
 namespace qv::resonance {
 
@@ -131,7 +131,7 @@ void ParLcrModel::command(int id) {
         case kDegrees: pointCommand(); break;
         case kShowGraph: showGraph(); break;
         case kCreateFile: createFile(); break;
-        case kFormulas: host_.showFormulas("Параллельный контур", formulasHtml()); break;
+        case kFormulas: host_.showFormulas(kFormulasDialog); break;
         case kCalcL:
         case kCalcC:
         case kCalcF:
@@ -316,43 +316,6 @@ void ParLcrModel::createFile() {
             return content;
         },
         kMaxPoints);
-}
-
-std::string ParLcrModel::formulasHtml() {
-    // One formula a row, with the condition under which the tab uses it.
-    return R"(<h3>Резонансная частота</h3>
-<table cellspacing="2">
-<tr><td nowrap><i>&omega;</i><sub>0</sub> = 1 / &radic;(<i>L</i>&middot;<i>C</i>),&nbsp; <i>F</i><sub>0</sub> = <i>&omega;</i><sub>0</sub> / 2&pi;&nbsp;&nbsp; (расчёт F(F0))</td></tr>
-<tr><td nowrap><i>&omega;</i><sub>0</sub> = 2&pi;<i>F</i><sub>0</sub>&nbsp;&nbsp; (расчёт L или C)</td></tr>
-<tr><td nowrap><i>L</i> = 1 / (<i>&omega;</i><sub>0</sub><sup>2</sup>&middot;<i>C</i>)&nbsp;&nbsp; (расчёт L)</td></tr>
-<tr><td nowrap><i>C</i> = 1 / (<i>&omega;</i><sub>0</sub><sup>2</sup>&middot;<i>L</i>)&nbsp;&nbsp; (расчёт C)</td></tr>
-<tr><td nowrap>Rхар = &rho; = &radic;(<i>L</i> / <i>C</i>)</td></tr>
-<tr><td nowrap><i>Q</i> = &rho; / <i>R</i>&nbsp;&nbsp; (задано R)</td></tr>
-<tr><td nowrap><i>R</i> = &rho; / <i>Q</i>&nbsp;&nbsp; (задано Q)</td></tr>
-</table>
-<h3>Максимум | Z | и полоса</h3>
-<table cellspacing="2">
-<tr><td nowrap><i>d</i> = <i>R</i><sup>2</sup> / &rho;<sup>2</sup> = 1 / <i>Q</i><sup>2</sup></td></tr>
-<tr><td nowrap><i>s</i> = &radic;(2<i>d</i> + 1)</td></tr>
-<tr><td nowrap><i>e</i> = 2&middot;(2<i>s</i> &minus; <i>d</i> &minus; 2)</td></tr>
-<tr><td nowrap><i>q</i> = (<i>e</i> + 2 &minus; <i>d</i>) / 2</td></tr>
-<tr><td nowrap><i>u</i><sub>max</sub> = <i>s</i> &minus; <i>d</i>,&nbsp; | Zmax | = &rho; / &radic;(2<i>s</i> &minus; <i>d</i> &minus; 2)&nbsp;&nbsp; (при <i>d</i> &lt; 1 + &radic;2)</td></tr>
-<tr><td nowrap><i>u</i><sub>max</sub> = 0,&nbsp; | Zmax | = <i>R</i>&nbsp;&nbsp; (при <i>d</i> &ge; 1 + &radic;2)</td></tr>
-<tr><td nowrap>F(Zmax) = <i>F</i><sub>0</sub>&middot;&radic;<i>u</i><sub>max</sub></td></tr>
-<tr><td nowrap>F low = <i>F</i><sub>0</sub>&middot;&radic;(<i>q</i> &minus; &radic;(<i>q</i><sup>2</sup> + <i>e</i>&middot;<i>d</i> &minus; 1))&nbsp;&nbsp; (при <i>d</i> &lt; 1.058260084)</td></tr>
-<tr><td nowrap>F low = 0&nbsp;&nbsp; (при <i>d</i> &ge; 1.058260084)</td></tr>
-<tr><td nowrap>F high = <i>F</i><sub>0</sub>&middot;&radic;(<i>q</i> + &radic;(<i>q</i><sup>2</sup> + <i>e</i>&middot;<i>d</i> &minus; 1))&nbsp;&nbsp; (&laquo;--&raquo;, если под корнем &lt; 0)</td></tr>
-</table>
-<h3>На частоте Freq = <i>f</i></h3>
-<table cellspacing="2">
-<tr><td nowrap><i>&omega;</i> = 2&pi;<i>f</i>,&nbsp; <i>u</i> = <i>&omega;</i><sup>2</sup> / <i>&omega;</i><sub>0</sub><sup>2</sup></td></tr>
-<tr><td nowrap><i>D</i> = <i>d</i>&middot;<i>u</i> + (<i>u</i> &minus; 1)<sup>2</sup></td></tr>
-<tr><td nowrap>Im Z = &minus;<i>&omega;</i><i>L</i>&middot;(<i>d</i> + <i>u</i> &minus; 1) / <i>D</i></td></tr>
-<tr><td nowrap>Re Z = <i>R</i> / <i>D</i></td></tr>
-<tr><td nowrap>| Z | = &radic;(Re Z<sup>2</sup> + Im Z<sup>2</sup>)</td></tr>
-<tr><td nowrap>Phase = atan2(Im Z, Re Z)&nbsp;&nbsp; (в градусах &times; 180 / &pi;)</td></tr>
-<tr><td nowrap>Ic/I0 = &radic;<i>u</i>&middot;&radic;(<i>d</i> + <i>u</i>) / &radic;<i>D</i></td></tr>
-</table>)";
 }
 
 }  // namespace qv::resonance

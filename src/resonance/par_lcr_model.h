@@ -61,6 +61,7 @@ inline constexpr int kPointCalculate = 1143;
 inline constexpr int kShowGraph = 1148;
 inline constexpr int kCreateFile = 1147;
 inline constexpr int kFormulas = 1171;
+inline constexpr int kFormulasDialog = 145;  // "Параллельный контур"
 }  // namespace par_lcr_ids
 
 // The messages of the tab.
@@ -97,9 +98,6 @@ public:
     Form& form() override { return form_; }
     void initDialog() override;
     void command(int id) override;
-
-    // The formulas the tab computes with, as Qt rich text.
-    static std::string formulasHtml();
 
 private:
     // Reads every field in the tab's order; false after the first that failed

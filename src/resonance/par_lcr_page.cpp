@@ -24,8 +24,8 @@ using qv::ui::named;
 
 }  // namespace
 
-ParLcrPage::ParLcrPage(qv::ui::WindowServices& services, QWidget* parent)
-    : PropertyPage(131, QStringLiteral("ParLCR"), services, parent), model_(*this) {
+ParLcrPage::ParLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
+    : PropertyPage(131, QStringLiteral("ParLCR"), hosts, parent), model_(host()) {
     // Widgets are created in the order the Tab key should visit them.
 
     // The calculated parameter and its edits.

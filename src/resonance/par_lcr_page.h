@@ -6,14 +6,13 @@
 
 #include "resonance/par_lcr_model.h"
 #include "ui/property_page.h"
-#include "ui/window_services.h"
 
 namespace qv::resonance {
 
 class ParLcrPage : public qv::ui::PropertyPage {
     Q_OBJECT
 public:
-    explicit ParLcrPage(qv::ui::WindowServices& services, QWidget* parent = nullptr);
+    explicit ParLcrPage(qv::ui::HostFactory& hosts, QWidget* parent = nullptr);
 
 private:
     ParLcrModel model_;

@@ -7,7 +7,7 @@
 #include "core/text_parse.h"
 #include "core/unit_selector.h"
 #include "resonance/lcr_sweep.h"
-#include "views/sweep_file.h"
+#include "core/sweep_file.h"
 
 namespace qv::resonance {
 
@@ -48,44 +48,6 @@ SerLcrPoint serLcrPoint(double L, double C, double R, double f) {
     p.phase = std::atan2(p.imZ, p.reZ);
     p.ucU0 = (1 / omega / C) / std::sqrt(sum);
     return p;
-}
-
-std::string serLcrFormulasHtml() {
-    return "<h3>Резонанс</h3>"
-           "<table cellspacing=\"4\">"
-           "<tr><td>&omega;<sub>0</sub> = 2&pi;<i>F</i><sub>0</sub></td>"
-           "<td>(<i>F</i> задана)</td></tr>"
-           "<tr><td>&omega;<sub>0</sub> = 1 / &radic;(<i>L</i>&middot;<i>C</i>),&nbsp; "
-           "<i>F</i><sub>0</sub> = &omega;<sub>0</sub> / 2&pi;</td><td>(расчёт <i>F</i>)</td></tr>"
-           "<tr><td><i>L</i> = 1 / (&omega;<sub>0</sub><sup>2</sup>&middot;<i>C</i>)</td>"
-           "<td>(расчёт <i>L</i>)</td></tr>"
-           "<tr><td><i>C</i> = 1 / (&omega;<sub>0</sub><sup>2</sup>&middot;<i>L</i>)</td>"
-           "<td>(расчёт <i>C</i>)</td></tr>"
-           "<tr><td>&rho; = R<sub>хар</sub> = &radic;(<i>L</i> / <i>C</i>)</td><td></td></tr>"
-           "<tr><td><i>R</i> = &rho; / <i>Q</i>,&nbsp; &Delta;<i>F</i> = <i>R</i> / (2&pi;<i>L</i>)</td>"
-           "<td>(задана <i>Q</i>)</td></tr>"
-           "<tr><td><i>Q</i> = &rho; / <i>R</i>,&nbsp; &Delta;<i>F</i> = <i>R</i> / (2&pi;<i>L</i>)</td>"
-           "<td>(задано <i>R</i>)</td></tr>"
-           "<tr><td><i>R</i> = 2&pi;&Delta;<i>F</i>&middot;<i>L</i>,&nbsp; <i>Q</i> = &rho; / <i>R</i></td>"
-           "<td>(задана &Delta;<i>F</i>)</td></tr>"
-           "</table>"
-           "<h3>На частоте <i>f</i></h3>"
-           "<table cellspacing=\"4\">"
-           "<tr><td>&omega; = 2&pi;<i>f</i></td></tr>"
-           "<tr><td>Im <i>Z</i> = &omega;<i>L</i> &minus; 1 / (&omega;<i>C</i>)</td></tr>"
-           "<tr><td>Re <i>Z</i> = <i>R</i></td></tr>"
-           "<tr><td>| <i>Z</i> | = &radic;(Re <i>Z</i><sup>2</sup> + Im <i>Z</i><sup>2</sup>)</td></tr>"
-           "<tr><td>&phi; = arg(Re <i>Z</i> + <i>j</i>&middot;Im <i>Z</i>),&nbsp; "
-           "&minus;&pi; &lt; &phi; &le; &pi;&nbsp; (&phi;&deg; = &phi;&middot;180 / &pi;)</td></tr>"
-           "<tr><td><i>U</i><sub>c</sub> / <i>U</i><sub>0</sub> = (1 / (&omega;<i>C</i>)) / | <i>Z</i> |</td></tr>"
-           "</table>"
-           "<h3>Диапазон частот</h3>"
-           "<table cellspacing=\"4\">"
-           "<tr><td>Lin: <i>f</i><sub>i+1</sub> = <i>f</i><sub>i</sub> + (<i>F</i><sub>end</sub> &minus; "
-           "<i>F</i><sub>start</sub>) / (<i>N</i> &minus; 1)</td></tr>"
-           "<tr><td>Log: <i>f</i><sub>i+1</sub> = <i>f</i><sub>i</sub> &middot; (<i>F</i><sub>end</sub> / "
-           "<i>F</i><sub>start</sub>)<sup>1/(<i>N</i> &minus; 1)</sup></td></tr>"
-           "</table>";
 }
 
 SerLcrModel::SerLcrModel(PageHost& host) : host_(host) {
@@ -130,7 +92,7 @@ void SerLcrModel::command(int id) {
         case kPointCalculate: pointCommand(); break;
         case kShowGraph: graph(); break;
         case kCreateFile: createFile(); break;
-        case kFormulas: host_.showFormulas(ser_lcr_messages::kFormulasCaption, serLcrFormulasHtml()); break;
+        case kFormulas: host_.showFormulas(kFormulasDialog); break;
         case kCalcL:
         case kCalcC:
         case kCalcF:

@@ -58,11 +58,11 @@ inline constexpr int kPointCalculate = 1143;
 inline constexpr int kShowGraph = 1148;
 inline constexpr int kCreateFile = 1147;
 inline constexpr int kFormulas = 1171;
+inline constexpr int kFormulasDialog = 147;  // "Последовательный контур"
 }  // namespace ser_lcr_ids
 
 namespace ser_lcr_messages {
 inline const char* const kNotPositive = "Zero or negative parameters value";
-inline const char* const kFormulasCaption = "Последовательный контур";
 }  // namespace ser_lcr_messages
 
 // The impedance of the series circuit and its capacitor voltage ratio at one
@@ -75,9 +75,6 @@ struct SerLcrPoint {
     double ucU0 = 1;
 };
 SerLcrPoint serLcrPoint(double L, double C, double R, double f);
-
-// The formulas of the tab as rich text, for its "Формулы" window.
-std::string serLcrFormulasHtml();
 
 class SerLcrModel : public PageModel {
 public:

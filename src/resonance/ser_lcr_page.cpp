@@ -40,8 +40,8 @@ QGroupBox* parameterGroup(QWidget* owner, const char* title, const int (&radios)
 
 }  // namespace
 
-SerLcrPage::SerLcrPage(qv::ui::WindowServices& services, QWidget* parent)
-    : PropertyPage(204, QStringLiteral("SerLCR"), services, parent), model_(*this) {
+SerLcrPage::SerLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
+    : PropertyPage(204, QStringLiteral("SerLCR"), hosts, parent), model_(host()) {
     // Parameters: the calculated one of L, C, F and the fixed one of Q, R, dF.
     QGroupBox* calcPar = parameterGroup(this, "Calc. Par", {kCalcL, kCalcC, kCalcF}, {"L", "C", "F(Freq)"},
                                         {kL, kC, kF});

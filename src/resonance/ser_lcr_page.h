@@ -11,7 +11,7 @@ namespace qv::resonance {
 class SerLcrPage : public qv::ui::PropertyPage {
     Q_OBJECT
 public:
-    explicit SerLcrPage(qv::ui::WindowServices& services, QWidget* parent = nullptr);
+    explicit SerLcrPage(qv::ui::HostFactory& hosts, QWidget* parent = nullptr);
 
 private:
     SerLcrModel model_;

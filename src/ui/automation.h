@@ -22,6 +22,8 @@ public:
     virtual std::optional<QString> saveFileDialog(const QString& proposedName) = 0;
     // Help was asked for.
     virtual void helpRequested(int context) = 0;
+    // A popup menu opens (before its loop runs); the script chooses from it.
+    virtual void popupOpened() {}
 };
 
 AutomationObserver* automationObserver();

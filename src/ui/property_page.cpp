@@ -10,8 +10,8 @@
 
 namespace qv::ui {
 
-PropertyPage::PropertyPage(int dialogResource, const QString& caption, WindowServices& services, QWidget* parent)
-    : QWidget(parent), dialogResource_(dialogResource), caption_(caption), services_(services), binder_(this) {}
+PropertyPage::PropertyPage(int dialogResource, const QString& caption, HostFactory& hosts, QWidget* parent)
+    : QWidget(parent), dialogResource_(dialogResource), caption_(caption), binder_(this), host_(hosts.makeHost(*this)) {}
 
 PropertyPage::~PropertyPage() = default;
 
@@ -65,25 +65,11 @@ void PropertyPage::closePage() {
     runCommand([&] { model_->close(); });
 }
 
-void PropertyPage::message(const std::string& text) { services_.message(this, text); }
-
-std::optional<std::string> PropertyPage::askSaveFileName(const SaveFileRequest& request) {
-    return services_.askSaveFileName(this, request);
-}
-
-void PropertyPage::showGraph(const GraphRequest& request) { services_.showGraph(this, request); }
-
-void PropertyPage::showFormulas(const std::string& caption, const std::string& html) {
-    services_.showFormulas(this, caption, html);
-}
-
-void PropertyPage::focusControl(int id) {
+void PropertyPage::focusField(int id) {
     QWidget* w = binder_.widget(id);
     if (!w) return;
     w->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
 }
-
-void PropertyPage::help(int context) { services_.help(context); }
 
 }  // namespace qv::ui

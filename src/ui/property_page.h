@@ -6,28 +6,30 @@
 // id, see ui::named()), then calls bind(). From then on every click, selection
 // change and double-click of a widget with a control id is forwarded to the
 // model as one command: the form is pulled from the widgets, the model's
-// handler runs, the form is pushed back onto the widgets.
+// handler runs, the form is pushed back onto the widgets. The model's
+// requests go to the page's host, made by the HostFactory the page is given.
 
 #include <QWidget>
 #include <memory>
 
+#include "core/help_context.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
 #include "ui/binder.h"
-#include "ui/window_services.h"
+#include "ui/host_factory.h"
 
 namespace qv::ui {
 
-class PropertyPage : public QWidget, public PageHost {
+class PropertyPage : public QWidget {
     Q_OBJECT
 public:
     // dialogResource gives the help context (0x20000 + resource) and caption the tab text.
-    PropertyPage(int dialogResource, const QString& caption, WindowServices& services, QWidget* parent = nullptr);
+    PropertyPage(int dialogResource, const QString& caption, HostFactory& hosts, QWidget* parent = nullptr);
     ~PropertyPage() override;
 
     int dialogResource() const { return dialogResource_; }
     QString caption() const { return caption_; }
-    int helpContext() const { return 0x20000 + dialogResource_; }
+    int helpContext() const { return helpContextOf(dialogResource_); }
 
     // Answers to the sheet, forwarded to the model inside one command each.
     bool killActive();
@@ -35,13 +37,11 @@ public:
     void cancel();
     void closePage();
 
-    // PageHost, for the model.
-    void message(const std::string& text) override;
-    std::optional<std::string> askSaveFileName(const SaveFileRequest& request) override;
-    void showGraph(const GraphRequest& request) override;
-    void showFormulas(const std::string& caption, const std::string& html) override;
-    void focusControl(int id) override;
-    void help(int context) override;
+    // The host of the page's model.
+    PageHost& host() const { return *host_; }
+
+    // Puts keyboard focus on control id and selects an edit's text.
+    void focusField(int id);
 
     // A double-click notification of a control that has no signal of its own for it.
     void forwardDoubleClick(int id) {
@@ -65,15 +65,13 @@ protected:
         binder_.push(model_->form());
     }
 
-    WindowServices& services() const { return services_; }
-
 private:
     void connectWidget(QWidget* widget, int id);
 
     int dialogResource_;
     QString caption_;
-    WindowServices& services_;
     Binder binder_;
+    std::unique_ptr<PageHost> host_;
     PageModel* model_ = nullptr;
 };
 

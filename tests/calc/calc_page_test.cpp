@@ -24,19 +24,9 @@
 #include <vector>
 
 #include "calc/calc_page.h"
-#include "ui/window_services.h"
+#include "support/fake_page_host.h"
 
 namespace {
-
-class RecordingServices : public qv::ui::WindowServices {
-public:
-    void message(QWidget*, const std::string& text) override { messages.push_back(text); }
-    std::optional<std::string> askSaveFileName(QWidget*, const qv::SaveFileRequest&) override { return {}; }
-    void showGraph(QWidget*, const qv::GraphRequest&) override {}
-    void showFormulas(QWidget*, const std::string&, const std::string&) override {}
-    void help(int) override {}
-    std::vector<std::string> messages;
-};
 
 enum class Kind { Key, Check, Radio };
 
@@ -84,14 +74,14 @@ protected:
         configDir_ = nullptr;
     }
 
-    void SetUp() override { page_ = std::make_unique<qv::calc::CalcPage>(services_); }
+    void SetUp() override { page_ = std::make_unique<qv::calc::CalcPage>(hosts_); }
 
     template <class W>
     W* control(int id) const {
         return page_->findChild<W*>(QString::number(id));
     }
 
-    RecordingServices services_;
+    qv::testing::FakeHostFactory hosts_;
     std::unique_ptr<qv::calc::CalcPage> page_;
     static QTemporaryDir* configDir_;
 };
@@ -102,8 +92,8 @@ TEST_F(CalcPageTest, StartsAsTheFirstTabWithNothingToRestore) {
     EXPECT_EQ(page_->dialogResource(), 129);
     EXPECT_EQ(page_->caption(), "Calc");
     EXPECT_EQ(page_->helpContext(), 131201);
-    ASSERT_EQ(services_.messages.size(), 1u);
-    EXPECT_EQ(services_.messages[0], "Can't restore data");
+    ASSERT_EQ(hosts_.last->messages.size(), 1u);
+    EXPECT_EQ(hosts_.last->messages[0], "Can't restore data");
 }
 
 TEST_F(CalcPageTest, EveryKeyHasItsIdKindAndCaption) {

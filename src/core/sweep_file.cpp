@@ -1,4 +1,4 @@
-#include "views/sweep_file.h"
+#include "core/sweep_file.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,0 +1,73 @@
+#include "app/qt_page_host.h"
+
+#include "ui/automation.h"
+#include "ui/formula_dialog.h"
+#include "ui/formula_texts.h"
+#include "ui/help.h"
+#include "ui/popup_menu.h"
+#include "ui/property_page.h"
+#include "ui/standard_dialogs.h"
+#include "views/graph_window.h"
+
+namespace qv::app {
+
+QtPageHost::QtPageHost(ui::PropertyPage& page) : page_(page) {}
+
+QtPageHost::~QtPageHost() {
+    for (auto& [slot, window] : lists_) delete window.data();
+}
+
+QWidget* QtPageHost::owner() const { return page_.window(); }
+
+void QtPageHost::message(const std::string& text) { ui::showMessage(&page_, QString::fromStdString(text)); }
+
+std::optional<std::string> QtPageHost::askSaveFileName(const SaveFileRequest& request) {
+    return ui::askSaveFileName(&page_, request);
+}
+
+void QtPageHost::showGraph(const GraphRequest& request) {
+    views::GraphWindow window(request, owner());
+    ui::runModal(&window);
+}
+
+void QtPageHost::showFormulas(int dialogId) {
+    const ui::FormulaText text = ui::formulaText(dialogId);
+    if (text.caption.isEmpty()) return;
+    ui::FormulaDialog dialog(text.caption, text.html, owner());
+    ui::runModal(&dialog);
+}
+
+void QtPageHost::openList(int slot, const ListWindowRequest& request) {
+    closeList(slot);
+    (void)request;  // the list window comes with the divider's lists
+}
+
+void QtPageHost::closeList(int slot) {
+    auto it = lists_.find(slot);
+    if (it == lists_.end()) return;
+    delete it->second.data();
+    lists_.erase(it);
+}
+
+void QtPageHost::placeListBeside(int left, int right) {
+    auto l = lists_.find(left);
+    auto r = lists_.find(right);
+    if (l == lists_.end() || r == lists_.end() || !l->second || !r->second) return;
+    const QRect frame = l->second->frameGeometry();
+    r->second->resize(l->second->size());
+    r->second->move(frame.right() + 1, frame.top());
+}
+
+void QtPageHost::showText(const std::string& text) { (void)text; }
+
+int QtPageHost::popupMenu(int atControl, const std::vector<MenuItem>& items) {
+    return ui::runPopupMenu(page_.binder().widget(atControl), items);
+}
+
+void QtPageHost::focusControl(int id) { page_.focusField(id); }
+
+void QtPageHost::help(int context) { ui::requestHelp(context); }
+
+std::unique_ptr<PageHost> QtHostFactory::makeHost(ui::PropertyPage& page) { return std::make_unique<QtPageHost>(page); }
+
+}  // namespace qv::app

@@ -1,0 +1,33 @@
+#include "ui/formula_texts.h"
+
+#include <QFile>
+
+namespace qv::ui {
+
+namespace {
+
+struct FormulaEntry {
+    int dialogId;
+    const char* caption;   // UTF-8
+    const char* resource;  // rich-text file in the resources
+};
+
+const FormulaEntry kFormulaEntries[] = {
+    {145, "Параллельный контур", ":/formulas/parallel_lcr.html"},
+    {147, "Последовательный контур", ":/formulas/series_lcr.html"},
+};
+
+}  // namespace
+
+FormulaText formulaText(int dialogId) {
+    for (const FormulaEntry& entry : kFormulaEntries) {
+        if (entry.dialogId != dialogId) continue;
+        FormulaText text{QString::fromUtf8(entry.caption), QString()};
+        QFile file(QString::fromUtf8(entry.resource));
+        if (file.open(QIODevice::ReadOnly)) text.html = QString::fromUtf8(file.readAll());
+        return text;
+    }
+    return {};
+}
+
+}  // namespace qv::ui

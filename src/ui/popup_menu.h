@@ -1,0 +1,15 @@
+#pragma once
+// A popup menu at a control of a page, as the pages ask for one.
+
+#include <QWidget>
+#include <vector>
+
+#include "core/page_host.h"
+
+namespace qv::ui {
+
+// Shows the menu centred horizontally on anchor's top-left corner and waits
+// for a choice. Returns the chosen item's command, 0 when it was dismissed.
+int runPopupMenu(QWidget* anchor, const std::vector<MenuItem>& items);
+
+}  // namespace qv::ui

@@ -1,0 +1,37 @@
+// The "Формулы" windows by dialog number: caption and the formulas the pages
+// compute with.
+#include "ui/formula_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FormulaCase {
+    int dialogId;
+    const char* caption;
+    std::vector<const char*> pieces;  // formulas the window must show
+};
+
+TEST(FormulaTexts, EachDialogShowsItsCaptionAndFormulas) {
+    const FormulaCase cases[] = {
+        {147,
+         "Последовательный контур",
+         {"&omega;<sub>0</sub> = 2&pi;<i>F</i><sub>0</sub>", "&radic;(<i>L</i> / <i>C</i>)",
+          "Im <i>Z</i> = &omega;<i>L</i> &minus; 1 / (&omega;<i>C</i>)"}},
+        // The limits of the band cases the parallel tab uses are part of what it shows.
+        {145, "Параллельный контур", {"1.058260084", "1 + &radic;2"}},
+    };
+    for (const FormulaCase& c : cases) {
+        const qv::ui::FormulaText text = qv::ui::formulaText(c.dialogId);
+        EXPECT_EQ(text.caption.toStdString(), c.caption) << c.dialogId;
+        const std::string html = text.html.toStdString();
+        for (const char* piece : c.pieces) EXPECT_NE(html.find(piece), std::string::npos) << c.dialogId << ": " << piece;
+    }
+}
+
+TEST(FormulaTexts, UnknownDialogHasNoWindow) {
+    EXPECT_TRUE(qv::ui::formulaText(999).caption.isEmpty());
+    EXPECT_TRUE(qv::ui::formulaText(999).html.isEmpty());
+}
+
+}  // namespace
