@@ -1,7 +1,6 @@
 #include "app/main_sheet.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -43,6 +42,7 @@ MainSheet::MainSheet(ui::HostFactory& hosts, QWidget* parent)
     tabs_->setUsesScrollButtons(true);
     ensurePage(0);
     tabs_->setCurrentIndex(0);
+    fitLargestPage();
     connect(tabs_, &QTabWidget::currentChanged, this, &MainSheet::tabChanged);
 
     buildWindowMenu();
@@ -67,13 +67,30 @@ void MainSheet::ensurePage(int index) {
     if (!entry.create) return;
     ui::PropertyPage* created = entry.create(hosts_);
     pages_[static_cast<size_t>(index)] = created;
-    tabs_->widget(index)->layout()->addWidget(created);
-    // A page made later may need more room than the pages made before it:
-    // settle the layouts now, so the window is large enough at once.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QSize needed = minimumSizeHint().expandedTo(sizeHint());
-    if (isVisible() && (width() < needed.width() || height() < needed.height()))
-        resize(size().expandedTo(needed));
+    QWidget* holder = tabs_->widget(index);
+    // A page keeps its own height at the top of its tab (the calculator's
+    // keys must not stretch) and takes the tab's width.
+    holder->layout()->addWidget(created);
+    holder->layout()->setAlignment(created, Qt::AlignTop);
+    if (holder->isVisible()) {
+        // The tab is on screen already: lay the page out at its final place
+        // now, so that its first frame is not painted at a passing size.
+        holder->setGeometry(holder->parentWidget()->contentsRect());
+        holder->layout()->activate();
+        created->show();
+    }
+}
+
+void MainSheet::fitLargestPage() {
+    // Every tab gets the room of the largest page, whether that page exists
+    // yet or not, and the window keeps the size that follows.
+    QSize largest;
+    const auto& table = pageTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        largest = largest.expandedTo(pages_[i] ? pageSizeNeed(*pages_[i]) : pageSizeNeed(table[i]));
+    for (int i = 0; i < tabs_->count(); ++i) tabs_->widget(i)->setMinimumSize(largest);
+    layout()->activate();
+    setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
 }
 
 void MainSheet::tabChanged(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: fourteen tabs, each page created the first time its tab is
-// selected, and a window menu with the About box and help.
+// selected, and a window menu with the About box and help. The window has one
+// fixed size from the start, that of its largest page.
 
 #include <QMenu>
 #include <QTabWidget>
@@ -51,6 +52,8 @@ protected:
 private:
     void tabChanged(int index);
     void ensurePage(int index);
+    // Sizes the window once for the largest page and fixes that size.
+    void fitLargestPage();
     void buildWindowMenu();
     // Restore and Minimize as the window's state allows.
     void updateWindowMenu();

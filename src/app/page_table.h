@@ -1,6 +1,7 @@
 #pragma once
 // The fourteen tabs of the main sheet, in the order the user sees them.
 
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -17,5 +18,13 @@ struct PageEntry {
 };
 
 const std::vector<PageEntry>& pageTable();
+
+// The room the page of an entry asks for (its size hint, never below its
+// minimum), measured on a throw-away instance built off-screen with services
+// that do nothing, so that no page state, window or message comes of it. An
+// empty size for a tab whose page is not built yet.
+QSize pageSizeNeed(const PageEntry& entry);
+// The same room, of a page that exists.
+QSize pageSizeNeed(const QWidget& page);
 
 }  // namespace qv::app

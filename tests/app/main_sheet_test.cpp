@@ -1,0 +1,172 @@
+// The main sheet's size: one fixed size from the start, large enough for every
+// page, pages made on their first visit and laid out before they are painted.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <map>
+#include <vector>
+
+#include "app/app_services.h"
+#include "app/main_sheet.h"
+#include "app/page_table.h"
+#include "calc/calc_page.h"
+#include "support/test_files.h"
+#include "ui/automation.h"
+
+using qv::app::MainSheet;
+using qv::app::pageTable;
+
+namespace {
+
+// Swallows the message boxes (the calculator finds no saved state) and help.
+class QuietObserver : public qv::ui::AutomationObserver {
+public:
+    void messageShown(const QString&) override {}
+    void modalOpened(QDialog*) override {}
+    void modalClosed(QDialog*) override {}
+    std::optional<QString> saveFileDialog(const QString&) override { return std::nullopt; }
+    void helpRequested(int) override {}
+};
+
+// Records the geometry each page has when it is painted for the first time.
+class FirstPaintRecorder : public QObject {
+public:
+    std::map<const QWidget*, QRect> firstPaint;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            if (auto* page = qobject_cast<qv::ui::PropertyPage*>(watched)) firstPaint.emplace(page, page->geometry());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+class MainSheetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings().path())); }
+    static qv::testing::TempFolder& settings() {
+        static qv::testing::TempFolder folder;
+        return folder;
+    }
+    void SetUp() override { qv::ui::setAutomationObserver(&observer_); }
+    void TearDown() override { qv::ui::setAutomationObserver(nullptr); }
+
+    QuietObserver observer_;
+    qv::app::AppServices services_;
+};
+
+std::vector<int> builtTabs() {
+    std::vector<int> out;
+    for (int i = 0; i < static_cast<int>(pageTable().size()); ++i)
+        if (pageTable()[static_cast<size_t>(i)].create) out.push_back(i);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(MainSheetTest, OneFixedSizeFromTheStartThatHoldsEveryPage) {
+    ASSERT_GT(builtTabs().size(), 1u);
+    // Tabs visited in different orders, among them empty ones.
+    const std::vector<std::vector<int>> orders = {
+        {7, 9, 1, 0},
+        {9, 7, 0, 13},
+        {1, 9, 0},
+    };
+    for (const std::vector<int>& order : orders) {
+        MainSheet sheet(services_);
+        sheet.show();
+        QApplication::processEvents();
+        const QSize atStart = sheet.size();
+        EXPECT_EQ(sheet.minimumSize(), atStart);
+        EXPECT_EQ(sheet.maximumSize(), atStart);
+        for (int tab : builtTabs())
+            if (tab != 0) {
+                EXPECT_EQ(sheet.page(tab), nullptr) << "tab " << tab << " built before its visit";
+            }
+
+        for (int tab : order) {
+            sheet.tabs()->setCurrentIndex(tab);
+            QApplication::processEvents();
+            EXPECT_EQ(sheet.size(), atStart) << "tab " << tab;
+            qv::ui::PropertyPage* page = sheet.page(tab);
+            if (!page) continue;
+            // The page has all the room it asks for, inside its tab.
+            const QSize need = page->sizeHint().expandedTo(page->minimumSizeHint());
+            EXPECT_GE(page->width(), need.width()) << "tab " << tab;
+            EXPECT_GE(page->height(), need.height()) << "tab " << tab;
+            EXPECT_TRUE(page->parentWidget()->rect().contains(page->geometry())) << "tab " << tab;
+        }
+    }
+}
+
+TEST_F(MainSheetTest, ThrowAwayMeasureMatchesTheRealPage) {
+    MainSheet sheet(services_);
+    sheet.show();
+    for (int tab : builtTabs()) {
+        sheet.tabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        ASSERT_NE(sheet.page(tab), nullptr) << tab;
+        EXPECT_EQ(qv::app::pageSizeNeed(pageTable()[static_cast<size_t>(tab)]), qv::app::pageSizeNeed(*sheet.page(tab)))
+            << "tab " << tab;
+    }
+    EXPECT_TRUE(qv::app::pageSizeNeed(pageTable()[1]).isEmpty());
+}
+
+TEST_F(MainSheetTest, CalculatorKeysKeepTheirSize) {
+    MainSheet sheet(services_);
+    sheet.show();
+    QApplication::processEvents();
+    // Visit the other pages so that the sheet holds its largest page.
+    for (int tab : builtTabs()) {
+        sheet.tabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+    }
+    sheet.tabs()->setCurrentIndex(0);
+    QApplication::processEvents();
+    qv::ui::PropertyPage* calc = sheet.page(0);
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->height(), calc->sizeHint().height());
+    // The same page alone, laid out at the size it asks for.
+    qv::calc::CalcPage alone(services_);
+    alone.resize(alone.sizeHint());
+    alone.layout()->activate();
+    // A digit key, "Y + X" and "BkSpc" keep the height they have there.
+    for (const char* id : {"1045", "1026", "1003"}) {
+        auto* key = calc->findChild<QPushButton*>(id);
+        auto* natural = alone.findChild<QPushButton*>(id);
+        ASSERT_NE(key, nullptr) << id;
+        ASSERT_NE(natural, nullptr) << id;
+        EXPECT_EQ(key->size(), natural->size()) << id;
+    }
+}
+
+TEST_F(MainSheetTest, NewPageIsPaintedFirstAtItsFinalGeometry) {
+    FirstPaintRecorder recorder;
+    qApp->installEventFilter(&recorder);
+    {
+        MainSheet sheet(services_);
+        sheet.show();
+        QApplication::processEvents();
+        for (int tab : builtTabs()) {
+            sheet.tabs()->setCurrentIndex(tab);
+            qv::ui::PropertyPage* page = sheet.page(tab);
+            ASSERT_NE(page, nullptr);
+            // Laid out as soon as it is made, before any event is handled.
+            const QRect atCreation = page->geometry();
+            QApplication::processEvents();
+            // Let every pending layout settle, then repaint to be sure.
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            page->repaint();
+            EXPECT_EQ(atCreation, page->geometry()) << "tab " << tab;
+            auto first = recorder.firstPaint.find(page);
+            ASSERT_NE(first, recorder.firstPaint.end()) << "tab " << tab << " was never painted";
+            EXPECT_EQ(first->second, page->geometry()) << "tab " << tab;
+        }
+    }
+    qApp->removeEventFilter(&recorder);
+}
