@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 #include <QWidget>
 #include <algorithm>
@@ -56,10 +57,14 @@ private:
     std::function<void(QPainter&)> paint_;
 };
 
-QPen pen(const QColor& color, Qt::PenStyle style = Qt::SolidLine) {
+// Lines are one pixel wide at 96 dots per inch and grow with the screen's
+// logical resolution; the painter's device pixel ratio scales them further,
+// so a 200 % screen draws them two device pixels wide.
+int lineWidthFor(int logicalDpi) { return std::max(1, (logicalDpi + 48) / 96); }
+
+QPen pen(const QColor& color, int width, Qt::PenStyle style = Qt::SolidLine) {
     QPen p(color);
-    p.setWidth(1);
-    p.setCosmetic(true);
+    p.setWidth(width);
     p.setCapStyle(Qt::FlatCap);  // the end point of a line is not drawn
     if (style == Qt::DashLine) p.setDashPattern({18, 6});
     return p;
@@ -71,6 +76,24 @@ const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 
 QRect toQRect(const PixelRect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+// A curve's name is right-aligned in its place (beside its value) and drawn
+// in the curve's colour; the check box that shows the curve moves from the
+// left end of that place to just before the text, and the name's label
+// shrinks to the rest, so that box and name read as one.
+void placeBesideName(QCheckBox* box, QLabel* name, const QColor& color) {
+    QPalette palette = name->palette();
+    palette.setColor(QPalette::WindowText, color);
+    name->setPalette(palette);
+
+    const QRect area = box->geometry().united(name->geometry());
+    const int boxWidth = std::max(box->geometry().width(), box->sizeHint().width());
+    const int gap = std::max(2, name->fontMetrics().averageCharWidth() / 2);
+    const int textWidth = name->fontMetrics().horizontalAdvance(name->text()) + 2 * name->margin() + gap;
+    const int nameLeft = std::clamp(area.right() + 1 - textWidth, area.left() + boxWidth, area.right());
+    box->setGeometry(nameLeft - boxWidth, area.top(), boxWidth, area.height());
+    name->setGeometry(nameLeft, area.top(), area.right() + 1 - nameLeft, area.height());
+}
 
 }  // namespace
 
@@ -131,6 +154,9 @@ GraphWindow::GraphWindow(const qv::GraphRequest& request, QWidget* parent)
         {equals2, 365, 8}, {value2Edit_, 375, 52},
     };
     for (const Place& p : row) p.widget->setGeometry(du.x(p.x), rowTop, du.x(p.w), rowHeight);
+    // Each name in its curve's colour, its check box just left of the text.
+    placeBesideName(show1Box_, name1, kRed);
+    placeBesideName(show2Box_, name2, kGreen);
     setFixedSize(du.x(kClientW), rowTop + rowHeight + du.y(kBottomMargin));
 
     connect(show1Box_, &QCheckBox::toggled, this, [this] {
@@ -210,9 +236,10 @@ void GraphWindow::paintPlot(QPainter& painter) const {
     painter.fillRect(toQRect(frame_), kWhite);
 
     const PixelRect& plot = model_.plot();
-    const QPen blackPen = pen(kBlack);
-    const QPen redPen = pen(kRed), redDashed = pen(kRed, Qt::DashLine);
-    const QPen greenPen = pen(kGreen), greenDashed = pen(kGreen, Qt::DashLine);
+    const int width = lineWidthFor(logicalDpiY());
+    const QPen blackPen = pen(kBlack, width);
+    const QPen redPen = pen(kRed, width), redDashed = pen(kRed, width, Qt::DashLine);
+    const QPen greenPen = pen(kGreen, width), greenDashed = pen(kGreen, width, Qt::DashLine);
 
     auto horizontal = [&painter, &plot](int y, int right) {
         painter.drawLine(plot.left, y, right, y);

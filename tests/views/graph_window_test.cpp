@@ -291,3 +291,76 @@ TEST(GraphWindow, LayoutFollowsDialogUnitsOfTheWindowFont) {
     }
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
 }
+
+TEST(GraphWindow, NamesInTheirCurveColoursWithTheirBoxesBeside) {
+    struct Case {
+        const char* name1;
+        const char* name2;
+    };
+    // Short names, and names longer than the room beside their value.
+    const Case cases[] = {
+        {"|Z|", "φ"},
+        {"Модуль Z", "Отношение Uc/U0"},
+        {"A name far too long for its place in the row", "Another name far too long for its place"},
+    };
+    for (const Case& c : cases) {
+        GraphRequest r = sampleRequest();
+        r.name1 = c.name1;
+        r.name2 = c.name2;
+        GraphWindow w(r);
+        struct Pair {
+            int box, name;
+            QColor color;
+        };
+        for (const Pair& p : {Pair{1405, 1407, kRed}, Pair{1406, 1408, kGreen}}) {
+            auto* box = w.findChild<QCheckBox*>(QString::number(p.box));
+            auto* name = w.findChild<QLabel*>(QString::number(p.name));
+            ASSERT_NE(box, nullptr);
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->palette().color(QPalette::WindowText), p.color) << c.name1;
+
+            // The text as drawn: strongly coloured pixels of the curve's hue
+            // (its edges are blended with the background), none of black.
+            QImage img = name->grab().toImage();
+            int colored = 0, dark = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    QColor px = img.pixelColor(x, y);
+                    if (px.hsvSaturation() > 128 && px.hsvHue() == p.color.hsvHue()) ++colored;
+                    if (px.red() < 60 && px.green() < 60 && px.blue() < 60) ++dark;
+                }
+            EXPECT_GT(colored, 0) << name->text().toStdString();
+            EXPECT_EQ(dark, 0) << name->text().toStdString();
+
+            // The box ends just before the text begins (right-aligned text,
+            // or the label's left edge when the text fills it), and stays in
+            // the window, clear of the frequency read-out.
+            const QRect g = name->geometry();
+            const int textLeft = std::max(g.left(), g.right() + 1 - name->fontMetrics().horizontalAdvance(name->text()));
+            const int gap = textLeft - box->geometry().right();
+            EXPECT_GE(gap, 1) << name->text().toStdString();
+            EXPECT_LE(gap, name->fontMetrics().averageCharWidth() + 1) << name->text().toStdString();
+            EXPECT_EQ(box->geometry().top(), g.top());
+            EXPECT_GE(box->width(), box->sizeHint().width());
+            EXPECT_GT(box->geometry().left(), w.findChild<QLineEdit*>("1401")->geometry().right());
+        }
+    }
+}
+
+TEST(GraphWindow, LinesScaleWithTheDevicePixelRatio) {
+    GraphWindow w(sampleRequest());
+    const QRect plot = w.plotRect();
+    // The cursor stands on point 2; measure its column where no curve runs.
+    const int column = plot.left() + static_cast<int>(200 * (plot.width() / 300.0));
+    const int row = plot.top() + plot.height() / 4;
+    for (int ratio : {1, 2, 3}) {
+        QImage img(w.size() * ratio, QImage::Format_ARGB32);
+        img.setDevicePixelRatio(ratio);
+        img.fill(Qt::white);
+        w.render(&img);
+        int black = 0;
+        for (int x = (column - 2) * ratio; x < (column + 3) * ratio; ++x)
+            if (img.pixelColor(x, row * ratio) == kBlack) ++black;
+        EXPECT_EQ(black, ratio) << "ratio " << ratio;
+    }
+}
