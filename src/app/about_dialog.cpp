@@ -22,11 +22,14 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    layout->addWidget(icon, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     layout->addWidget(text, 0, 1, Qt::AlignVCenter);
     layout->addWidget(ok, 0, 2, Qt::AlignTop);
     layout->setColumnStretch(1, 1);
-    setFixedSize(QSize(units.x(235), units.y(76)).expandedTo(sizeHint()));
+    layout->setHorizontalSpacing(units.x(7));
+    // As wide as the dialog's 235 units, as tall as its contents: the icon,
+    // the text and OK in one row, nothing below them.
+    setFixedSize(sizeHint().expandedTo(QSize(units.x(235), 0)));
     ui::setHelpContext(this, 0x20000 + 100);
 }
 
