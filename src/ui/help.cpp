@@ -1,5 +1,6 @@
 #include "ui/help.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -41,7 +42,8 @@ void requestHelp(int context) {
         observer->helpRequested(context);
         return;
     }
-    showMessage(nullptr, helpNotInstalledText(context));
+    // Over the window the user asked from, modal to it.
+    showMessage(QApplication::activeWindow(), helpNotInstalledText(context));
 }
 
 void setHelpContext(QWidget* window, int context) { window->installEventFilter(new HelpKeyFilter(context, window)); }
