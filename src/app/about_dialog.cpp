@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/help_context.h"
 #include "ui/dialog_units.h"
 #include "ui/help.h"
 #include "ui/svg_picture.h"
@@ -30,7 +31,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     // As wide as the dialog's 235 units, as tall as its contents: the icon,
     // the text and OK in one row, nothing below them.
     setFixedSize(sizeHint().expandedTo(QSize(units.x(235), 0)));
-    ui::setHelpContext(this, 0x20000 + 100);
+    ui::setHelpContext(this, helpContextOf(100));
 }
 
 }  // namespace qv::app

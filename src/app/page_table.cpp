@@ -19,14 +19,25 @@ std::function<ui::PropertyPage*(ui::HostFactory&)> factory() {
 
 namespace {
 
-// Services for a page that is only measured: every request is dropped.
-class QuietServices : public ui::WindowServices {
+// The host of a page that is only measured: every request is dropped.
+class QuietHost : public PageHost {
 public:
-    void message(QWidget*, const std::string&) override {}
-    std::optional<std::string> askSaveFileName(QWidget*, const SaveFileRequest&) override { return std::nullopt; }
-    void showGraph(QWidget*, const GraphRequest&) override {}
-    void showFormulas(QWidget*, const std::string&, const std::string&) override {}
+    void message(const std::string&) override {}
+    std::optional<std::string> askSaveFileName(const SaveFileRequest&) override { return std::nullopt; }
+    void showGraph(const GraphRequest&) override {}
+    void showFormulas(int) override {}
+    void openList(int, const ListWindowRequest&) override {}
+    void closeList(int) override {}
+    void placeListBeside(int, int) override {}
+    void showText(const std::string&) override {}
+    int popupMenu(int, const std::vector<MenuItem>&) override { return 0; }
+    void focusControl(int) override {}
     void help(int) override {}
+};
+
+class QuietHostFactory : public ui::HostFactory {
+public:
+    std::unique_ptr<PageHost> makeHost(ui::PropertyPage&) override { return std::make_unique<QuietHost>(); }
 };
 
 }  // namespace
@@ -35,7 +46,7 @@ QSize pageSizeNeed(const QWidget& page) { return page.sizeHint().expandedTo(page
 
 QSize pageSizeNeed(const PageEntry& entry) {
     if (!entry.create) return {};
-    QuietServices quiet;
+    QuietHostFactory quiet;
     // Inside a parent, as in its tab: a window of its own would get the
     // wider margins of a top-level window.
     QWidget holder;

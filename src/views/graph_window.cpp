@@ -14,6 +14,7 @@
 #include <climits>
 #include <functional>
 
+#include "core/help_context.h"
 #include "ui/dialog_units.h"
 #include "ui/help.h"
 
@@ -103,7 +104,7 @@ GraphWindow::GraphWindow(const qv::GraphRequest& request, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(request.title.empty() ? QStringLiteral("График") : QString::fromStdString(request.title));
     setMouseTracking(true);
-    ui::setHelpContext(this, 0x20000 + 210);
+    ui::setHelpContext(this, helpContextOf(210));
 
     DialogUnits du(font());
     frameWidget_ = new PlotFrame([this](QPainter& p) { paintPlot(p); }, this);

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "app/app_services.h"
+#include "app/qt_page_host.h"
 #include "app/main_sheet.h"
 #include "app/page_table.h"
 #include "calc/calc_page.h"
@@ -57,7 +57,7 @@ protected:
     void TearDown() override { qv::ui::setAutomationObserver(nullptr); }
 
     QuietObserver observer_;
-    qv::app::AppServices services_;
+    qv::app::QtHostFactory hosts_;
 };
 
 std::vector<int> builtTabs() {
@@ -78,7 +78,7 @@ TEST_F(MainSheetTest, OneFixedSizeFromTheStartThatHoldsEveryPage) {
         {1, 9, 0},
     };
     for (const std::vector<int>& order : orders) {
-        MainSheet sheet(services_);
+        MainSheet sheet(hosts_);
         sheet.show();
         QApplication::processEvents();
         const QSize atStart = sheet.size();
@@ -105,7 +105,7 @@ TEST_F(MainSheetTest, OneFixedSizeFromTheStartThatHoldsEveryPage) {
 }
 
 TEST_F(MainSheetTest, ThrowAwayMeasureMatchesTheRealPage) {
-    MainSheet sheet(services_);
+    MainSheet sheet(hosts_);
     sheet.show();
     for (int tab : builtTabs()) {
         sheet.tabs()->setCurrentIndex(tab);
@@ -118,7 +118,7 @@ TEST_F(MainSheetTest, ThrowAwayMeasureMatchesTheRealPage) {
 }
 
 TEST_F(MainSheetTest, CalculatorKeysKeepTheirSize) {
-    MainSheet sheet(services_);
+    MainSheet sheet(hosts_);
     sheet.show();
     QApplication::processEvents();
     // Visit the other pages so that the sheet holds its largest page.
@@ -132,7 +132,7 @@ TEST_F(MainSheetTest, CalculatorKeysKeepTheirSize) {
     ASSERT_NE(calc, nullptr);
     EXPECT_EQ(calc->height(), calc->sizeHint().height());
     // The same page alone, laid out at the size it asks for.
-    qv::calc::CalcPage alone(services_);
+    qv::calc::CalcPage alone(hosts_);
     alone.resize(alone.sizeHint());
     alone.layout()->activate();
     // A digit key, "Y + X" and "BkSpc" keep the height they have there.
@@ -149,7 +149,7 @@ TEST_F(MainSheetTest, NewPageIsPaintedFirstAtItsFinalGeometry) {
     FirstPaintRecorder recorder;
     qApp->installEventFilter(&recorder);
     {
-        MainSheet sheet(services_);
+        MainSheet sheet(hosts_);
         sheet.show();
         QApplication::processEvents();
         for (int tab : builtTabs()) {
