@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <clocale>
+#include <csignal>
 #include <iostream>
 #include <memory>
 
@@ -13,6 +14,10 @@
 #include "ui/resources.h"
 
 int main(int argc, char** argv) {
+    // A file-size limit must fail the write (EFBIG) that passes it, so the
+    // sweep file reports it and cleans up and the session still saves its
+    // state, rather than killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Varnex");
     QApplication::setApplicationName("Quorvit");

@@ -23,6 +23,13 @@ if ! diff -u "$dir/$name.out" actual.out; then
   echo "--- stderr of the last run:"; cat stderr.txt
   exit 1
 fi
+# NAME.listing: every name the work folder holds after the runs (besides this
+# script's own files), one path a line, so a test can show what was not left.
+if [ -f "$dir/$name.listing" ]; then
+  if ! diff -u "$dir/$name.listing" <(find . -mindepth 1 ! -name actual.out ! -name stderr.txt | LC_ALL=C sort); then
+    echo "the work folder holds other files"; exit 1
+  fi
+fi
 # Files the runs must have written: NAME.files/<file> compared byte for byte.
 if [ -d "$dir/$name.files" ]; then
   for f in "$dir/$name.files"/*; do
