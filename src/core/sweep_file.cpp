@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,41 +19,61 @@ double Sweep::step() const {
     return (end - start) / intervals;
 }
 
-double Sweep::next(double x) const { return logarithmic ? x * step() : x + step(); }
-
-namespace {
-
-// Calls visit(x) for each row frequency until it returns false. At most N
-// rows: UntilPastEnd also stops as soon as the accumulated x exceeds the end
-// (or is not a number), so a step of 0 cannot loop forever.
-template <class Visit>
-void forEachFrequency(const Sweep& sweep, SweepRows rows, Visit&& visit) {
+void forEachSweepFrequency(const Sweep& sweep, SweepRows rows, const std::function<bool(double x)>& visit) {
     if (sweep.points < 1) return;
     const double step = sweep.step();
+    // A ratio end / start beyond the doubles would make every x after the
+    // first infinite; such a sweep steps evenly in logarithms. Every other
+    // sweep accumulates, so its rows drift as they always have.
+    const double intervals = static_cast<double>(sweep.points) - 1;
+    const bool inLogarithms = sweep.logarithmic && intervals > 0 && sweep.start > 0 && sweep.end > 0 &&
+                              !std::isfinite(sweep.end / sweep.start);
+    const double logStart = inLogarithms ? std::log(sweep.start) : 0;
+    const double logStep = inLogarithms ? (std::log(sweep.end) - logStart) / intervals : 0;
+
     double x = sweep.start;
     for (int i = 0; i < sweep.points; ++i) {
         if (rows == SweepRows::UntilPastEnd && !(x <= sweep.end)) return;
         if (!visit(x)) return;
-        x = sweep.logarithmic ? x * step : x + step;
+        if (i + 1 == sweep.points) return;
+        double next;
+        if (inLogarithms)
+            next = std::exp(logStart + static_cast<double>(i + 1) * logStep);
+        else
+            next = sweep.logarithmic ? x * step : x + step;
+        // A step that does not move x would repeat the same row for ever.
+        if (!(next > x)) return;
+        x = next;
     }
 }
 
-// Text-mode output: every '\n' goes out as CR LF.
-bool writeText(FILE* file, const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out.empty() || std::fwrite(out.data(), 1, out.size(), file) == out.size();
+std::vector<double> sweepFrequencies(const Sweep& sweep, SweepRows rows) {
+    std::vector<double> xs;
+    if (sweep.points > 0) xs.reserve(static_cast<size_t>(sweep.points < 65536 ? sweep.points : 65536));
+    forEachSweepFrequency(sweep, rows, [&xs](double x) {
+        xs.push_back(x);
+        return true;
+    });
+    return xs;
 }
+
+Overwrite chooseOverwrite(const ExistingTarget& target) {
+    if (!target.folderWritable || target.links > 1 || !target.ownedByUser) return Overwrite::InPlace;
+    return Overwrite::Replace;
+}
+
+namespace {
 
 std::string folderOf(const std::string& path) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+std::string lastComponentOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The mode a file created by open(2) with 0666 gets.
@@ -64,16 +83,58 @@ mode_t createdFileMode() {
     return 0666 & ~mask;
 }
 
+// Opens without ever waiting: a FIFO that slipped in after the checks fails
+// with ENXIO instead of blocking until a reader comes.
+int openForWriting(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+// Buffered output to a descriptor; every '\n' goes out as CR LF.
+class LineWriter {
+public:
+    explicit LineWriter(int fd) : fd_(fd) {}
+    bool text(const std::string& text) {
+        for (char c : text) {
+            if (c == '\n') buffer_ += '\r';
+            buffer_ += c;
+        }
+        return buffer_.size() < kChunk || flush();
+    }
+    bool flush() {
+        size_t done = 0;
+        while (done < buffer_.size()) {
+            ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            // EAGAIN from a device that would block counts as a failure: the
+            // window must not wait on it.
+            if (n <= 0) return false;
+            done += static_cast<size_t>(n);
+        }
+        buffer_.clear();
+        return true;
+    }
+
+private:
+    static constexpr size_t kChunk = 65536;
+    int fd_;
+    std::string buffer_;
+};
+
 }  // namespace
 
-std::vector<double> sweepFrequencies(const Sweep& sweep, SweepRows rows) {
-    std::vector<double> xs;
-    if (sweep.points > 0) xs.reserve(static_cast<size_t>(sweep.points < 65536 ? sweep.points : 65536));
-    forEachFrequency(sweep, rows, [&xs](double x) {
-        xs.push_back(x);
-        return true;
-    });
-    return xs;
+bool pathNameFits(const std::string& path) {
+    if (path.size() >= PATH_MAX) return false;
+    size_t at = 0;
+    while (at <= path.size()) {
+        size_t slash = path.find('/', at);
+        if (slash == std::string::npos) slash = path.size();
+        if (slash - at > NAME_MAX) return false;
+        at = slash + 1;
+    }
+    // Some file systems allow less than NAME_MAX; the folder's says how much.
+    errno = 0;
+    long limit = ::pathconf(folderOf(path).c_str(), _PC_NAME_MAX);
+    return !(limit > 0 && lastComponentOf(path).size() > static_cast<unsigned long>(limit));
 }
 
 SweepFile::~SweepFile() { discard(); }
@@ -84,14 +145,15 @@ void SweepFile::discard() {
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
     target_.clear();
+    kind_ = Kind::Temporary;
 }
 
 SweepWriteResult SweepFile::open(const std::string& path) {
     discard();
-    if (path.empty()) return SweepWriteResult::CannotOpen;
+    if (path.empty() || !pathNameFits(path)) return SweepWriteResult::CannotOpen;
 
     // A link is written through, as opening it for writing would: the file it
-    // names is the one replaced.
+    // names is the one written.
     std::string target = path;
     struct stat linkInfo;
     if (::lstat(path.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
@@ -99,41 +161,62 @@ SweepWriteResult SweepFile::open(const std::string& path) {
             target = resolved;
             std::free(resolved);
         }
+        if (!pathNameFits(target)) return SweepWriteResult::CannotOpen;
     }
 
     mode_t mode = createdFileMode();
     struct stat info;
-    bool exists = ::stat(target.c_str(), &info) == 0;
-    if (exists) {
-        if (S_ISDIR(info.st_mode) || ::access(target.c_str(), W_OK) != 0) return SweepWriteResult::CannotOpen;
-        if (!S_ISREG(info.st_mode)) {
-            // Renaming over a device or a pipe would replace the node itself.
-            int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (::stat(target.c_str(), &info) == 0) {
+        if (S_ISCHR(info.st_mode)) {
+            // A device such as /dev/null takes the rows directly.
+            if (::access(target.c_str(), W_OK) != 0) return SweepWriteResult::CannotOpen;
+            int fd = openForWriting(target);
             if (fd < 0) return SweepWriteResult::CannotOpen;
             fd_ = fd;
+            kind_ = Kind::Device;
+            target_ = target;
+            return SweepWriteResult::Written;
+        }
+        // A folder, a FIFO (whose writes would wait for a reader), a socket
+        // or a block device is no place for a sweep.
+        if (!S_ISREG(info.st_mode) || ::access(target.c_str(), W_OK) != 0) return SweepWriteResult::CannotOpen;
+
+        ExistingTarget facts;
+        facts.folderWritable = ::access(folderOf(target).c_str(), W_OK | X_OK) == 0;
+        facts.links = static_cast<unsigned long>(info.st_nlink);
+        facts.ownedByUser = info.st_uid == ::geteuid() && info.st_gid == ::getegid();
+        if (chooseOverwrite(facts) == Overwrite::InPlace) {
+            int fd = openForWriting(target);
+            if (fd < 0) return SweepWriteResult::CannotOpen;
+            // Still the file that was checked, and still a regular one.
+            struct stat opened;
+            if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != info.st_dev ||
+                opened.st_ino != info.st_ino) {
+                ::close(fd);
+                return SweepWriteResult::CannotOpen;
+            }
+            fd_ = fd;
+            kind_ = Kind::InPlace;
             target_ = target;
             return SweepWriteResult::Written;
         }
         mode = info.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return SweepWriteResult::CannotOpen;
     }
 
     std::string pattern = folderOf(target) + "/.quorvit-XXXXXX";
     int fd = ::mkstemp(&pattern[0]);
     if (fd < 0) return SweepWriteResult::CannotOpen;
     fd_ = fd;
+    kind_ = Kind::Temporary;
     temporary_ = pattern;
     target_ = target;
-    // An existing file keeps its mode (and owner, where that may be set); a new
-    // one gets what an ordinary creation would give it.
+    // An existing file keeps its mode; a new one gets what an ordinary
+    // creation would give it.
     if (::fchmod(fd_, mode) != 0) {
         discard();
         return SweepWriteResult::CannotOpen;
-    }
-    if (exists && (info.st_uid != ::geteuid() || info.st_gid != ::getegid())) {
-        if (::fchown(fd_, info.st_uid, info.st_gid) != 0) {
-            // Not permitted for an ordinary user: the file becomes theirs, as
-            // any replacement they write would.
-        }
     }
     return SweepWriteResult::Written;
 }
@@ -141,28 +224,33 @@ SweepWriteResult SweepFile::open(const std::string& path) {
 SweepWriteResult SweepFile::write(const std::string& header, const Sweep& sweep, SweepRows rows,
                                   const std::function<std::string(double x)>& row) {
     if (fd_ < 0) return SweepWriteResult::CannotWrite;
-    FILE* file = ::fdopen(fd_, "wb");
-    if (!file) {
-        discard();
-        return SweepWriteResult::CannotWrite;
-    }
-    fd_ = -1;  // owned by file from here on
+    // Written in place, the old content goes only now that every check passed.
+    bool ok = kind_ != Kind::InPlace || ::ftruncate(fd_, 0) == 0;
 
-    bool ok = writeText(file, header);
-    forEachFrequency(sweep, rows, [&](double x) {
-        ok = writeText(file, row(x));
-        return ok;
-    });
-    // On disk before it replaces the old file (a pipe or device has nothing to sync).
-    ok = ok && std::fflush(file) == 0 && (temporary_.empty() || ::fsync(::fileno(file)) == 0);
-    ok = (std::fclose(file) == 0) && ok;
-    if (ok && !temporary_.empty()) ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
+    LineWriter out(fd_);
+    ok = ok && out.text(header);
+    if (ok) {
+        forEachSweepFrequency(sweep, rows, [&](double x) {
+            ok = out.text(row(x));
+            return ok;
+        });
+    }
+    ok = ok && out.flush();
+    // On disk before it replaces or becomes the file (a device has nothing to sync).
+    ok = ok && (kind_ == Kind::Device || ::fsync(fd_) == 0);
+    // Part of a sweep must not pass for a whole one.
+    if (!ok && kind_ == Kind::InPlace && ::ftruncate(fd_, 0) != 0) {
+        // Nothing more can be done about this file.
+    }
+    ok = (::close(fd_) == 0) && ok;
+    fd_ = -1;
+    if (ok && kind_ == Kind::Temporary) ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
     if (!ok) {
         discard();
         return SweepWriteResult::CannotWrite;
     }
     temporary_.clear();
-    target_.clear();
+    discard();
     return SweepWriteResult::Written;
 }
 
