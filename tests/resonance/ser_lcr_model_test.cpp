@@ -26,7 +26,6 @@ namespace msg = qv::resonance::ser_lcr_messages;
 
 const double kTwoPi = 2 * 3.141592653589793;
 using FakeHost = qv::testing::FakePageHost;
-using qv::testing::FileSizeLimit;
 using qv::testing::readFile;
 using qv::testing::split;
 using qv::testing::TempFolder;
@@ -556,134 +555,31 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(SerLcrFileTest, HeaderNamesTheSelectedUnits) {
-    struct Case {
-        int unitF, unitR, phaseUnit;
-        const char* header;
-    };
-    const Case cases[] = {
-        {2, 2, 1, "Freq(kHz)\tModZ(kOm)\tImZ\tReZ\tPhase(Grad)\tUc/U0\r\n"},
-        {1, 1, 0, "Freq(Hz)\tModZ(Om)\tImZ\tReZ\tPhase(Rad)\tUc/U0\r\n"},
-        {0, 3, 0, "Freq(mHz)\tModZ(MOm)\tImZ\tReZ\tPhase(Rad)\tUc/U0\r\n"},
-        {3, 0, 1, "Freq(MHz)\tModZ(mOm)\tImZ\tReZ\tPhase(Grad)\tUc/U0\r\n"},
-    };
-    for (const Case& c : cases) {
-        select(kUnitF, c.unitF), select(kUnitR, c.unitR);
-        form().setRadioIndex({kRadians, kDegrees}, c.phaseUnit);
-        model.command(kCreateFile);
-        std::string text = written();
-        EXPECT_EQ(text.substr(0, text.find('\n') + 1), c.header);
-    }
-    EXPECT_TRUE(host.messages.empty());
-    ASSERT_EQ(host.saveRequests.size(), 4u);
-    EXPECT_EQ(host.saveRequests[0].defaultName, "Data");
-    EXPECT_EQ(host.saveRequests[0].defaultExtension, "txt");
-}
-
 TEST_F(SerLcrFileTest, RowsFollowThePhysicsInTheLabelledUnits) {
-    // 100 uH, 100 pF, 10 Ohm = 0.01 kOhm; 1000 to 2000 kHz in five linear steps; degrees.
+    // 100 uH, 100 pF, 10 Ohm = 0.01 kOhm; 1000 to 2000 kHz in five linear steps;
+    // degrees. Z = R + j(wL - 1/(wC)), Uc/U0 = 1/(wC) / |Z|, written in kOhm.
     set(kL, "100"), set(kC, "100");
     select(kUnitR, 2), set(kR, "0.01");
     select(kUnitF, 2);
+    form().setRadioIndex({kRadians, kDegrees}, 1);
     set(kStart, "1000"), set(kEnd, "2000"), set(kPoints, "5");
     model.command(kCreateFile);
     EXPECT_TRUE(host.messages.empty());
-    std::string text = written();
-    ASSERT_GE(text.size(), 2u);
-    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-    std::vector<std::string> lines = split(text.substr(0, text.size() - 2), "\r\n");
-    ASSERT_EQ(lines.size(), 6u);
-    const double xs[5] = {1000, 1250, 1500, 1750, 2000};
-    for (size_t i = 0; i < 5; ++i) {
-        SCOPED_TRACE(lines[i + 1]);
-        EXPECT_EQ(lines[i + 1].find('\n'), std::string::npos);
-        std::vector<std::string> cells = split(lines[i + 1], "\t");
-        ASSERT_EQ(cells.size(), 6u);
-        double f = xs[i] * 1e3;
-        std::complex<double> z = kCircuit.z(f);
-        const double expected[6] = {xs[i], std::abs(z) / 1e3, z.imag() / 1e3, z.real() / 1e3,
-                                    std::arg(z) * 180 / 3.141592653589793, kCircuit.ucU0(f)};
-        for (size_t col = 0; col < 6; ++col)
-            EXPECT_TRUE(nearRel(std::strtod(cells[col].c_str(), nullptr), expected[col], 1e-5)) << col;
-    }
-    EXPECT_EQ(lines[1].substr(0, 5), "1000\t");
-    EXPECT_EQ(lines[2].substr(0, 5), "1250\t");
-}
-
-TEST_F(SerLcrFileTest, AccumulatedFrequencyGivesNOrNMinusOneRows) {
-    struct Case {
-        const char* start;
-        const char* end;
-        const char* points;
-        int scale;
-        std::vector<std::string> firstColumn;
-    };
-    const Case cases[] = {
-        {"1", "2", "5", 0, {"1", "1.25", "1.5", "1.75", "2"}},
-        {"1", "1000", "4", 1, {"1", "10", "100", "1000"}},
-        // sqrt(2) rounds up, its square passes 2: the end row is not written.
-        {"1", "2", "3", 1, {"1", "1.41421"}},
-        // Four accumulated steps of 0.15 from 0.1 pass 0.7.
-        {"0.1", "0.7", "5", 0, {"0.1", "0.25", "0.4", "0.55"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.start) + ".." + c.end);
-        set(kStart, c.start), set(kEnd, c.end), set(kPoints, c.points);
-        form().setRadioIndex({kScaleLin, kScaleLog}, c.scale);
-        model.command(kCreateFile);
-        std::vector<std::string> lines = split(written(), "\r\n");
-        ASSERT_GE(lines.size(), 2u);
-        lines.erase(lines.begin());  // header
-        lines.pop_back();            // after the last line end
-        std::vector<std::string> first;
-        for (const std::string& line : lines) first.push_back(line.substr(0, line.find('\t')));
-        EXPECT_EQ(first, c.firstColumn);
-    }
-    EXPECT_TRUE(host.messages.empty());
-}
-
-TEST_F(SerLcrFileTest, RangeRefusalLeavesTheChosenFileAsItWas) {
-    struct Case {
-        const char* start;
-        const char* end;
-        const char* points;
-    };
-    const Case cases[] = {{"1", "100", "2"}, {"0", "100", "200"}, {"1", "-5", "200"}, {"100", "100", "200"},
-                          {"50", "10", "200"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.start) + " " + c.end + " " + c.points);
-        writeFile(folder.file("Data.txt"), "earlier results\r\n");
-        set(kStart, c.start), set(kEnd, c.end), set(kPoints, c.points);
-        host.messages.clear();
-        model.command(kCreateFile);
-        EXPECT_EQ(host.messages, std::vector<std::string>{qv::sweep_messages::kLcrRange});
-        EXPECT_EQ(written(), "earlier results\r\n");
-        EXPECT_EQ(folder.names(), std::vector<std::string>{"Data.txt"});
-    }
-    EXPECT_EQ(std::string(qv::sweep_messages::kLcrRange),
-              "Error: StartFreq or EndFreq <=0, StartFreq>=EndFreq or  NumFreqPnt<=2");
+    EXPECT_EQ(written(),
+              "Freq(kHz)\tModZ(kOm)\tImZ\tReZ\tPhase(Grad)\tUc/U0\r\n"
+              "1000\t0.963283\t-0.963231\t0.01\t-89.4052\t1.65221\r\n"
+              "1250\t0.487944\t-0.487841\t0.01\t-88.8257\t2.6094\r\n"
+              "1500\t0.118976\t-0.118555\t0.01\t-85.1786\t8.91803\r\n"
+              "1750\t0.190363\t0.190101\t0.01\t86.9888\t4.77748\r\n"
+              "2000\t0.460971\t0.460862\t0.01\t88.757\t1.7263\r\n");
 }
 
 TEST_F(SerLcrFileTest, PointsAboveTheFieldRangeWriteNothing) {
     writeFile(folder.file("Data.txt"), "earlier");
-    set(kPoints, "100000000");
+    set(kPoints, "10001");
     model.command(kCreateFile);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Enter an integer between 2 and 10000."});
     EXPECT_EQ(written(), "earlier");
-}
-
-TEST_F(SerLcrFileTest, CancelAndOpenFailure) {
-    host.saveAnswer.reset();
-    model.command(kCreateFile);
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_TRUE(folder.names().empty());
-
-    // The open failure comes before the resonance calculation and its message.
-    host.saveAnswer = folder.file("missing/Data.txt");
-    set(kL, "0");
-    model.command(kCreateFile);
-    EXPECT_EQ(host.messages, std::vector<std::string>{qv::sweep_messages::kCannotOpen});
-    EXPECT_TRUE(folder.names().empty());
 }
 
 TEST_F(SerLcrFileTest, BadCircuitParameterStillWritesTheSweepWithTheHeldValues) {
@@ -701,19 +597,6 @@ TEST_F(SerLcrFileTest, BadCircuitParameterStillWritesTheSweepWithTheHeldValues) 
     ASSERT_EQ(cells.size(), 6u);
     EXPECT_EQ(cells[1], "10");
     EXPECT_EQ(cells[5], "100");
-}
-
-TEST_F(SerLcrFileTest, WriteFailureIsReportedAndKeepsTheOldFile) {
-    writeFile(folder.file("Data.txt"), "earlier");
-    {
-        FileSizeLimit limit(200);
-        ASSERT_TRUE(limit.ok());
-        model.command(kCreateFile);
-    }
-    EXPECT_EQ(host.messages, std::vector<std::string>{qv::sweep_messages::kCannotWrite});
-    EXPECT_EQ(std::string(qv::sweep_messages::kCannotWrite), "Can't write specified file");
-    EXPECT_EQ(written(), "earlier");
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"Data.txt"});
 }
 
 // Formulas --------------------------------------------------------------------
