@@ -22,6 +22,7 @@
 
 #include "core/page_host.h"
 #include "support/fake_page_host.h"
+#include "support/model_driver.h"
 #include "support/test_files.h"
 
 namespace {
@@ -71,27 +72,15 @@ std::string tempPath(const std::string& name) {
 
 class ParLcrModelTest : public ::testing::Test {
 protected:
-    ParLcrModelTest() : model(host) { model.initDialog(); }
+    ParLcrModelTest() : model(host), user(model, kRadioGroups) { model.initDialog(); }
 
     qv::Form& form() { return model.form(); }
-    void set(int id, const std::string& text) { form().setText(id, text); }
     std::string text(int id) { return form().text(id); }
-    void select(int id, int index) {
-        form().setSelection(id, index);
-        model.selectionChanged(id);
-    }
-    // A click as the window delivers it: a radio is checked in its group first.
-    void click(int id) {
-        for (const auto& group : kRadioGroups)
-            for (size_t i = 0; i < group.size(); ++i)
-                if (group[i] == id) form().setRadioIndex(group, static_cast<int>(i));
-        model.command(id);
-    }
     // 100 uH, 100 pF, 10 Ohm with units uH, pF, Ohm, Hz: F0 = 1591549 Hz, rho = 1000, Q = 100.
     void typeExampleCircuit() {
-        set(kL, "100");
-        set(kC, "100");
-        set(kR, "10");
+        user.set(kL, "100");
+        user.set(kC, "100");
+        user.set(kR, "10");
     }
     std::map<int, std::string> texts() {
         std::map<int, std::string> all;
@@ -101,6 +90,7 @@ protected:
 
     FakeHost host;
     ParLcrModel model;
+    qv::testing::ModelDriver user;
 };
 
 TEST_F(ParLcrModelTest, StartsWithItsInitialValuesUnitsAndModes) {
@@ -141,7 +131,7 @@ TEST_F(ParLcrModelTest, StartsWithItsInitialValuesUnitsAndModes) {
 
 TEST_F(ParLcrModelTest, ResonanceOfTheExampleCircuit) {
     typeExampleCircuit();
-    click(kCalculate);
+    user.click(kCalculate);
     EXPECT_TRUE(host.messages.empty());
 
     const double f0 = 1 / (2 * kPi * std::sqrt(100e-6 * 100e-12));
@@ -294,9 +284,9 @@ TEST_F(ParLcrModelTest, BandResultsAsShown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);
         typeExampleCircuit();
-        set(kR, c.r);
+        user.set(kR, c.r);
         form().setSelection(kUnitR, c.rUnit);
-        click(kCalculate);
+        user.click(kCalculate);
         EXPECT_TRUE(host.messages.empty());
         EXPECT_EQ(text(kRho), c.rho);
         EXPECT_EQ(text(kFZmax), c.fZmax);
@@ -349,15 +339,11 @@ TEST_F(ParLcrModelTest, CalculatesTheMissingParameterInEveryMode) {
         ParLcrModel fresh(freshHost);
         fresh.initDialog();
         qv::Form& f = fresh.form();
+        qv::testing::ModelDriver freshUser(fresh, kRadioGroups);
         for (const auto& [id, index] : c.units) f.setSelection(id, index);
-        for (const auto& [id, value] : c.typed) f.setText(id, value);
-        for (int radio : {c.calcRadio, c.fixedRadio}) {
-            for (const auto& group : kRadioGroups)
-                for (size_t i = 0; i < group.size(); ++i)
-                    if (group[i] == radio) f.setRadioIndex(group, static_cast<int>(i));
-            fresh.command(radio);
-        }
-        fresh.command(kCalculate);
+        for (const auto& [id, value] : c.typed) freshUser.set(id, value);
+        for (int radio : {c.calcRadio, c.fixedRadio}) freshUser.click(radio);
+        freshUser.click(kCalculate);
         EXPECT_TRUE(freshHost.messages.empty());
         EXPECT_NEAR(number(f.text(c.resultId)), c.result, c.result * 1e-9);
         EXPECT_NEAR(number(f.text(c.otherId)), c.other, c.other * 1e-9);
@@ -378,8 +364,8 @@ TEST_F(ParLcrModelTest, ReadOnlyStatesFollowTheCalculatedAndFixedParameter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.calcRadio << "/" << c.fixedRadio);
-        click(c.calcRadio);
-        click(c.fixedRadio);
+        user.click(c.calcRadio);
+        user.click(c.fixedRadio);
         EXPECT_EQ(form().readOnly(kL), c.l);
         EXPECT_EQ(form().readOnly(kC), c.c);
         EXPECT_EQ(form().readOnly(kF), c.f);
@@ -406,18 +392,18 @@ TEST_F(ParLcrModelTest, AnInputNotAboveZeroIsRefusedAndNothingIsWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.calcRadio << "/" << c.fixedRadio << " field " << c.field);
-        click(c.calcRadio);
-        click(c.fixedRadio);
+        user.click(c.calcRadio);
+        user.click(c.fixedRadio);
         typeExampleCircuit();
-        set(kF, "1591549.4309189533");
-        set(kQ, "100");
-        click(kCalculate);
+        user.set(kF, "1591549.4309189533");
+        user.set(kQ, "100");
+        user.click(kCalculate);
         ASSERT_TRUE(host.messages.empty());
         // A text a write-back would reformat, so that any write shows.
-        set(kEnd, "100.0");
-        set(c.field, c.value);
+        user.set(kEnd, "100.0");
+        user.set(c.field, c.value);
         const auto before = texts();
-        click(kCalculate);
+        user.click(kCalculate);
         if (c.refused) {
             EXPECT_EQ(host.messages, std::vector<std::string>{kNotPositive});
             EXPECT_EQ(texts(), before);
@@ -455,12 +441,12 @@ TEST_F(ParLcrModelTest, PointResultsInTheSelectedUnits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.pointFreq << " unit " << c.fUnit);
         typeExampleCircuit();
-        set(kR, c.r);
+        user.set(kR, c.r);
         form().setSelection(kUnitR, c.rUnit);
         form().setSelection(kUnitF, c.fUnit);
         form().setRadioIndex({kRadians, kDegrees}, c.phaseRadio == kRadians ? 0 : 1);
-        set(kPointFreq, c.pointFreq);
-        click(kPointCalculate);
+        user.set(kPointFreq, c.pointFreq);
+        user.click(kPointCalculate);
         EXPECT_TRUE(host.messages.empty());
         EXPECT_EQ(text(kPointImZ), c.imZ);
         EXPECT_EQ(text(kPointReZ), c.reZ);
@@ -474,18 +460,18 @@ TEST_F(ParLcrModelTest, PointResultsInTheSelectedUnits) {
 
 TEST_F(ParLcrModelTest, PhaseRadiosRecomputeThePointInTheNewUnit) {
     typeExampleCircuit();
-    set(kPointFreq, "1600000");
-    click(kPointCalculate);
+    user.set(kPointFreq, "1600000");
+    user.click(kPointCalculate);
     ASSERT_EQ(text(kPointPhase), "-47.21");
 
-    click(kRadians);
+    user.click(kRadians);
     EXPECT_EQ(text(kPointPhase), "-0.8241");
-    click(kDegrees);
+    user.click(kDegrees);
     EXPECT_EQ(text(kPointPhase), "-47.21");
 
     // The point is calculated again, at the frequency now in the field.
-    set(kPointFreq, "1500000");
-    click(kRadians);
+    user.set(kPointFreq, "1500000");
+    user.click(kRadians);
     EXPECT_EQ(text(kPointPhase), "1.476");
     EXPECT_EQ(text(kPointImZ), "8368");
     EXPECT_EQ(text(kPointIcI0), "7.922");
@@ -494,15 +480,15 @@ TEST_F(ParLcrModelTest, PhaseRadiosRecomputeThePointInTheNewUnit) {
 
 TEST_F(ParLcrModelTest, APointNotAboveZeroKeepsThePointResults) {
     typeExampleCircuit();
-    set(kPointFreq, "1600000");
-    click(kPointCalculate);
+    user.set(kPointFreq, "1600000");
+    user.click(kPointCalculate);
     const std::vector<std::string> shown = {text(kPointImZ), text(kPointReZ), text(kPointModZ), text(kPointPhase),
                                             text(kPointIcI0)};
     for (const char* f : {"0", "-1600000"}) {
         SCOPED_TRACE(f);
-        set(kPointFreq, f);
-        set(kR, "20");
-        click(kPointCalculate);
+        user.set(kPointFreq, f);
+        user.set(kR, "20");
+        user.click(kPointCalculate);
         EXPECT_EQ(host.messages, std::vector<std::string>{kNotPositive});
         EXPECT_EQ((std::vector<std::string>{text(kPointImZ), text(kPointReZ), text(kPointModZ), text(kPointPhase),
                                             text(kPointIcI0)}),
@@ -515,12 +501,12 @@ TEST_F(ParLcrModelTest, APointNotAboveZeroKeepsThePointResults) {
 
 TEST_F(ParLcrModelTest, ARefusedResonanceLeavesThePointToTheLastCircuit) {
     typeExampleCircuit();
-    set(kPointFreq, "1600000");
-    click(kPointCalculate);
+    user.set(kPointFreq, "1600000");
+    user.click(kPointCalculate);
     ASSERT_EQ(text(kPointPhase), "-47.21");
-    set(kL, "0");
-    set(kPointFreq, "1500000");
-    click(kPointCalculate);
+    user.set(kL, "0");
+    user.set(kPointFreq, "1500000");
+    user.click(kPointCalculate);
     EXPECT_EQ(host.messages, std::vector<std::string>{kNotPositive});
     // 1.5 MHz on the circuit of the last calculation (100 uH, 100 pF, 10 Ohm).
     EXPECT_EQ(text(kPointPhase), "84.57");
@@ -625,8 +611,8 @@ TEST_F(ParLcrModelTest, FieldsAreReadInOrderUpToTheFirstFailure) {
 }
 
 TEST_F(ParLcrModelTest, ARadioClickReadsTheFieldsAndStopsAtAFailure) {
-    set(kL, "abc");
-    click(kCalcL);
+    user.set(kL, "abc");
+    user.click(kCalcL);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
     // The calculated parameter comes after L in the order, so the old mode holds.
     EXPECT_TRUE(form().readOnly(kF));
@@ -634,8 +620,8 @@ TEST_F(ParLcrModelTest, ARadioClickReadsTheFieldsAndStopsAtAFailure) {
     EXPECT_EQ(text(kL), "abc");  // nothing is written back
 
     host.messages.clear();
-    set(kL, "100");
-    click(kCalcL);
+    user.set(kL, "100");
+    user.click(kCalcL);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(form().readOnly(kL));
     EXPECT_FALSE(form().readOnly(kF));
@@ -666,13 +652,13 @@ TEST_F(ParLcrModelTest, GraphTextsAndCurvesByContentAndScale) {
         // MHz and kOhm: the abscissae stay in MHz, |Z| is handed over in ohms.
         form().setSelection(kUnitF, 3);
         form().setSelection(kUnitR, 2);
-        set(kR, "0.01");
-        set(kStart, "1");
-        set(kEnd, "2");
-        set(kPoints, "5");
-        click(c.contentRadio);
-        click(c.scaleRadio);
-        click(kShowGraph);
+        user.set(kR, "0.01");
+        user.set(kStart, "1");
+        user.set(kEnd, "2");
+        user.set(kPoints, "5");
+        user.click(c.contentRadio);
+        user.click(c.scaleRadio);
+        user.click(kShowGraph);
         EXPECT_TRUE(host.messages.empty());
         ASSERT_EQ(host.graphs.size(), 1u);
         const qv::GraphRequest& g = host.graphs[0];
@@ -720,12 +706,12 @@ TEST_F(ParLcrModelTest, GraphRefusals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.field << " " << c.value);
         typeExampleCircuit();
-        set(kStart, "1");
-        set(kEnd, "100");
-        set(kPoints, "200");
-        set(c.field, c.value);
+        user.set(kStart, "1");
+        user.set(kEnd, "100");
+        user.set(kPoints, "200");
+        user.set(c.field, c.value);
         const auto before = texts();
-        click(kShowGraph);
+        user.click(kShowGraph);
         EXPECT_EQ(host.messages, c.messages);
         EXPECT_TRUE(host.graphs.empty());
         if (c.messages.back() != kInputParams) {
@@ -736,9 +722,9 @@ TEST_F(ParLcrModelTest, GraphRefusals) {
     }
     // N = 2 draws the start and the end frequency.
     typeExampleCircuit();
-    set(kStart, "1");
-    set(kPoints, "2");
-    click(kShowGraph);
+    user.set(kStart, "1");
+    user.set(kPoints, "2");
+    user.click(kShowGraph);
     ASSERT_EQ(host.graphs.size(), 1u);
     EXPECT_EQ(host.graphs[0].x, (std::vector<double>{1, 100}));
 }
@@ -751,11 +737,11 @@ TEST_F(ParLcrModelTest, FileHeaderAndRows) {
     typeExampleCircuit();
     form().setSelection(kUnitF, 3);
     form().setSelection(kUnitR, 2);
-    set(kR, "0.01");
-    set(kStart, "1");
-    set(kEnd, "2");
-    set(kPoints, "5");
-    click(kCreateFile);
+    user.set(kR, "0.01");
+    user.set(kStart, "1");
+    user.set(kEnd, "2");
+    user.set(kPoints, "5");
+    user.click(kCreateFile);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(readFile(path),
               "Freq(MHz)\tModZ(kOm)\tImZ\tReZ\tPhase(Grad)\tIc/I0\r\n"
@@ -783,10 +769,10 @@ TEST_F(ParLcrModelTest, ACountOutsideTheFieldRangeLeavesAnExistingFileAsItWas) {
         SCOPED_TRACE(c.value);
         writeFile(path, "earlier contents\r\n");
         typeExampleCircuit();
-        set(kStart, "1");
-        set(kEnd, "100");
-        set(kPoints, c.value);
-        click(kCreateFile);
+        user.set(kStart, "1");
+        user.set(kEnd, "100");
+        user.set(kPoints, c.value);
+        user.click(kCreateFile);
         EXPECT_EQ(host.messages, c.messages);
         EXPECT_EQ(readFile(path), "earlier contents\r\n");
         host.messages.clear();
@@ -798,16 +784,16 @@ TEST_F(ParLcrModelTest, ARefusedResonanceWritesTheSweepOfTheLastCircuit) {
     const std::string path = tempPath("held.txt");
     host.saveAnswer = path;
     typeExampleCircuit();
-    set(kStart, "1");
-    set(kEnd, "2");
-    set(kPoints, "5");
-    click(kCalculate);
-    click(kCreateFile);
+    user.set(kStart, "1");
+    user.set(kEnd, "2");
+    user.set(kPoints, "5");
+    user.click(kCalculate);
+    user.click(kCreateFile);
     const std::string good = readFile(path);
     ASSERT_TRUE(host.messages.empty());
 
-    set(kC, "0");
-    click(kCreateFile);
+    user.set(kC, "0");
+    user.click(kCreateFile);
     EXPECT_EQ(host.messages, std::vector<std::string>{kNotPositive});
     EXPECT_EQ(readFile(path), good);
     EXPECT_EQ(split(good, "\r\n").size(), 7u);  // header, five rows, the rest after the last line end
@@ -818,28 +804,28 @@ TEST_F(ParLcrModelTest, NonFiniteResultsDoNotStopTheCommands) {
     // R = 1e300 MOhm makes the loss figure infinite.
     typeExampleCircuit();
     form().setSelection(kUnitR, 3);
-    set(kR, "1e300");
-    set(kPoints, "20");
-    set(kPointFreq, "1000");
-    click(kPointCalculate);
+    user.set(kR, "1e300");
+    user.set(kPoints, "20");
+    user.set(kPointFreq, "1000");
+    user.click(kPointCalculate);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(text(kFHigh), "--");
     EXPECT_EQ(text(kFLow), "0");
 
-    click(kShowGraph);
+    user.click(kShowGraph);
     ASSERT_EQ(host.graphs.size(), 1u);
     EXPECT_EQ(host.graphs[0].x.size(), 20u);
 
     const std::string path = tempPath("nonfinite.txt");
     host.saveAnswer = path;
-    click(kCreateFile);
+    user.click(kCreateFile);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_GE(split(readFile(path), "\r\n").size(), 20u);
     std::remove(path.c_str());
 }
 
 TEST_F(ParLcrModelTest, FormulasWindow) {
-    click(kFormulas);
+    user.click(kFormulas);
     EXPECT_EQ(host.formulas, std::vector<int>{145});
     EXPECT_TRUE(host.messages.empty());
 }

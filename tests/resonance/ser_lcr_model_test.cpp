@@ -16,6 +16,7 @@
 #include "core/text_format.h"
 #include "core/sweep_file.h"
 #include "support/fake_page_host.h"
+#include "support/model_driver.h"
 #include "support/test_files.h"
 
 namespace {
@@ -57,28 +58,17 @@ bool nearRel(double actual, double expected, double rel) {
 
 class SerLcrModelTest : public ::testing::Test {
 protected:
-    SerLcrModelTest() : model(host) { model.initDialog(); }
+    SerLcrModelTest() : model(host), user(model, kGroups) { model.initDialog(); }
 
     qv::Form& form() { return model.form(); }
-    void set(int id, const std::string& text) { form().setText(id, text); }
-    void set(int id, double value) { form().setText(id, qv::format("%.15g", value)); }
     double number(int id) { return std::strtod(form().text(id).c_str(), nullptr); }
-    void select(int id, int index) { form().setSelection(id, index); }
-
-    // Checks a radio as a click does, then runs its command.
-    void click(int id) {
-        for (const auto& group : kGroups)
-            for (size_t i = 0; i < group.size(); ++i)
-                if (group[i] == id) form().setRadioIndex(group, static_cast<int>(i));
-        model.command(id);
-    }
     void mode(int calculated, int fixed) {
         form().setRadioIndex({kCalcL, kCalcC, kCalcF}, calculated);
         form().setRadioIndex({kFixedQ, kFixedR, kFixedDeltaF}, fixed);
     }
     // Units: indices of the L, C, R and F selectors.
     void units(int l, int c, int r, int f) {
-        select(kUnitL, l), select(kUnitC, c), select(kUnitR, r), select(kUnitF, f);
+        user.select(kUnitL, l), user.select(kUnitC, c), user.select(kUnitR, r), user.select(kUnitF, f);
     }
     std::map<int, std::string> texts() {
         std::map<int, std::string> out;
@@ -86,13 +76,14 @@ protected:
         return out;
     }
 
-    const std::vector<std::vector<int>> kGroups = {{kCalcL, kCalcC, kCalcF},
+    static inline const std::vector<std::vector<int>> kGroups = {{kCalcL, kCalcC, kCalcF},
                                                    {kFixedQ, kFixedR, kFixedDeltaF},
                                                    {kScaleLin, kScaleLog},
                                                    {kRadians, kDegrees},
                                                    {kGraphZPhase, kGraphUcPhase, kGraphZUc}};
     FakeHost host;
     SerLcrModel model;
+    qv::testing::ModelDriver user;
 };
 
 TEST_F(SerLcrModelTest, StartsWithTheInitialValuesAndUnits) {
@@ -138,13 +129,13 @@ TEST_F(SerLcrModelTest, ResonanceFiguresMatchThePhysicsInEveryMode) {
                 units(u.l, u.c, u.r, u.f);
                 mode(calc, fixed);
                 // The inputs of the mode; every other field holds a stale value.
-                for (int id : {kL, kC, kF, kQ, kR, kDeltaF}) set(id, "7");
-                if (calc != 0) set(kL, k.L / u.multL);
-                if (calc != 1) set(kC, k.C / u.multC);
-                if (calc != 2) set(kF, k.f0() / u.multF);
-                if (fixed == 0) set(kQ, k.q());
-                if (fixed == 1) set(kR, k.R / u.multR);
-                if (fixed == 2) set(kDeltaF, k.bandwidth() / u.multF);
+                for (int id : {kL, kC, kF, kQ, kR, kDeltaF}) user.set(id, "7");
+                if (calc != 0) user.set(kL, k.L / u.multL);
+                if (calc != 1) user.set(kC, k.C / u.multC);
+                if (calc != 2) user.set(kF, k.f0() / u.multF);
+                if (fixed == 0) user.set(kQ, k.q());
+                if (fixed == 1) user.set(kR, k.R / u.multR);
+                if (fixed == 2) user.set(kDeltaF, k.bandwidth() / u.multF);
                 host.messages.clear();
                 model.command(kCalculate);
                 EXPECT_TRUE(host.messages.empty());
@@ -164,7 +155,7 @@ TEST_F(SerLcrModelTest, CalculatingLWithQFixedGivesRFromRhoAndBandwidthFromF) {
     // C = 2.2 nF, F = 10 kHz, Q = 50: L = 1 / ((2 pi F)^2 C), R = sqrt(L/C) / Q, dF = F / Q.
     units(2, 1, 1, 2);  // мГн, нФ, Ом, кГц
     mode(0, 0);
-    set(kC, "2.2"), set(kF, "10"), set(kQ, "50");
+    user.set(kC, "2.2"), user.set(kF, "10"), user.set(kQ, "50");
     model.command(kCalculate);
     double L = 1 / (std::pow(kTwoPi * 1e4, 2) * 2.2e-9);
     EXPECT_TRUE(nearRel(number(kL), L / 1e-3, 1e-12)) << form().text(kL);
@@ -187,8 +178,8 @@ TEST_F(SerLcrModelTest, NotPositiveInputStopsEveryModeWithoutWritingAField) {
                 for (const char* value : {"0", "-1"}) {
                     SCOPED_TRACE(qv::format("calculated %d, fixed %d, field %d = %s", calc, fixed, bad, value));
                     mode(calc, fixed);
-                    for (int id : {kL, kC, kF, kQ, kR, kDeltaF}) set(id, "2");
-                    set(bad, value);
+                    for (int id : {kL, kC, kF, kQ, kR, kDeltaF}) user.set(id, "2");
+                    user.set(bad, value);
                     auto before = texts();
                     host.messages.clear();
                     model.command(kCalculate);
@@ -199,10 +190,10 @@ TEST_F(SerLcrModelTest, NotPositiveInputStopsEveryModeWithoutWritingAField) {
             // A non-positive value in a field that is no input is simply replaced.
             SCOPED_TRACE(qv::format("calculated %d, fixed %d, outputs 0", calc, fixed));
             mode(calc, fixed);
-            for (int id : {kL, kC, kF, kQ, kR, kDeltaF}) set(id, "2");
-            set(calcIds[calc], "0");
+            for (int id : {kL, kC, kF, kQ, kR, kDeltaF}) user.set(id, "2");
+            user.set(calcIds[calc], "0");
             for (int i = 0; i < 3; ++i)
-                if (i != fixed) set(fixedIds[i], "-5");
+                if (i != fixed) user.set(fixedIds[i], "-5");
             host.messages.clear();
             model.command(kCalculate);
             EXPECT_TRUE(host.messages.empty());
@@ -212,9 +203,9 @@ TEST_F(SerLcrModelTest, NotPositiveInputStopsEveryModeWithoutWritingAField) {
 }
 
 TEST_F(SerLcrModelTest, PointAtResonance) {
-    set(kL, "100"), set(kC, "100"), set(kR, "10");
+    user.set(kL, "100"), user.set(kC, "100"), user.set(kR, "10");
     model.command(kCalculate);
-    set(kPointFreq, form().text(kF));  // F0 as shown, 1591549.43... Hz
+    user.set(kPointFreq, form().text(kF));  // F0 as shown, 1591549.43... Hz
     model.command(kPointCalculate);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_LT(std::fabs(number(kPointImZ)), 1e-6) << form().text(kPointImZ);
@@ -225,14 +216,14 @@ TEST_F(SerLcrModelTest, PointAtResonance) {
 }
 
 TEST_F(SerLcrModelTest, ARefusedResonanceLeavesTheWholeCircuitOfTheLastOne) {
-    set(kL, "100"), set(kC, "100"), set(kR, "10");
+    user.set(kL, "100"), user.set(kC, "100"), user.set(kR, "10");
     model.command(kCalculate);
-    set(kPointFreq, "1000000");
+    user.set(kPointFreq, "1000000");
     model.command(kPointCalculate);
     const std::map<int, std::string> before = texts();
     // A new L passes its check, the R after it does not: nothing of the new circuit is used.
-    set(kL, "400");
-    set(kR, "-1");
+    user.set(kL, "400");
+    user.set(kR, "-1");
     model.command(kPointCalculate);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Zero or negative parameters value"});
     for (int id : {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointUcU0})
@@ -242,13 +233,13 @@ TEST_F(SerLcrModelTest, ARefusedResonanceLeavesTheWholeCircuitOfTheLastOne) {
 }
 
 TEST_F(SerLcrModelTest, AModeRadioAfterAFailedReadKeepsTheStatesOfTheHeldMode) {
-    set(kL, "abc");
-    click(kCalcC);  // the read stops at L: the mode held is still "calculate F"
+    user.set(kL, "abc");
+    user.click(kCalcC);  // the read stops at L: the mode held is still "calculate F"
     EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
     EXPECT_FALSE(form().readOnly(kC));
     EXPECT_TRUE(form().readOnly(kF));
-    set(kL, "1");
-    click(kCalcC);
+    user.set(kL, "1");
+    user.click(kCalcC);
     EXPECT_TRUE(form().readOnly(kC));
     EXPECT_FALSE(form().readOnly(kF));
 }
@@ -265,12 +256,12 @@ TEST_F(SerLcrModelTest, PointOffResonanceFollowsTheComplexImpedance) {
     const Circuit& k = kCircuit;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ratio);
-        set(kL, "100"), set(kC, "100");
-        select(kUnitR, c.unitR);
-        set(kR, 10 / c.multR);
+        user.set(kL, "100"), user.set(kC, "100");
+        user.select(kUnitR, c.unitR);
+        user.set(kR, 10 / c.multR);
         form().setRadioIndex({kRadians, kDegrees}, c.phaseUnit);
         double f = c.ratio * k.f0();
-        set(kPointFreq, f);
+        user.set(kPointFreq, f);
         model.command(kPointCalculate);
         std::complex<double> z = k.z(f);
         double phase = std::arg(z) * (c.phaseUnit == 1 ? 180 / 3.141592653589793 : 1);
@@ -287,21 +278,21 @@ TEST_F(SerLcrModelTest, PointOffResonanceFollowsTheComplexImpedance) {
 }
 
 TEST_F(SerLcrModelTest, PhaseApproachesNinetyDegreesFarFromResonance) {
-    set(kL, "100"), set(kC, "100"), set(kR, "10");
+    user.set(kL, "100"), user.set(kC, "100"), user.set(kR, "10");
     const std::pair<double, double> cases[] = {{1e-3, -90}, {1e3, 90}};
     for (const auto& [ratio, expected] : cases) {
-        set(kPointFreq, ratio * kCircuit.f0());
+        user.set(kPointFreq, ratio * kCircuit.f0());
         model.command(kPointCalculate);
         EXPECT_NEAR(number(kPointPhase), expected, 0.01) << ratio;
     }
 }
 
 TEST_F(SerLcrModelTest, PointFrequencyNotPositiveLeavesTheResults) {
-    set(kPointFreq, "1000");
+    user.set(kPointFreq, "1000");
     model.command(kPointCalculate);
     auto shown = texts();
     for (const char* value : {"0", "-3"}) {
-        set(kPointFreq, value);
+        user.set(kPointFreq, value);
         host.messages.clear();
         model.command(kPointCalculate);
         EXPECT_EQ(host.messages, std::vector<std::string>{msg::kNotPositive});
@@ -309,7 +300,7 @@ TEST_F(SerLcrModelTest, PointFrequencyNotPositiveLeavesTheResults) {
             EXPECT_EQ(form().text(id), shown[id]) << id;
     }
     // A bad circuit parameter is reported first, then the point's own check.
-    set(kL, "0");
+    user.set(kL, "0");
     host.messages.clear();
     model.command(kPointCalculate);
     EXPECT_EQ(host.messages, (std::vector<std::string>{msg::kNotPositive, msg::kNotPositive}));
@@ -317,9 +308,9 @@ TEST_F(SerLcrModelTest, PointFrequencyNotPositiveLeavesTheResults) {
 
 TEST_F(SerLcrModelTest, PhaseRadiosConvertTheShownText) {
     form().setRadioIndex({kRadians, kDegrees}, 0);
-    set(kPointFreq, "1000");
+    user.set(kPointFreq, "1000");
     model.command(kPointCalculate);  // the phase is now shown in radians
-    set(kPointPhase, "1.571");        // as if computed so
+    user.set(kPointPhase, "1.571");        // as if computed so
     struct Step {
         int radio;
         const char* shown;
@@ -332,22 +323,22 @@ TEST_F(SerLcrModelTest, PhaseRadiosConvertTheShownText) {
         {kDegrees, "90.01"},
     };
     for (const Step& s : steps) {
-        click(s.radio);
+        user.click(s.radio);
         EXPECT_EQ(form().text(kPointPhase), s.shown) << s.radio;
     }
     EXPECT_TRUE(host.messages.empty());
     // Text that is not a number reads as 0.
-    set(kPointPhase, "abc");
-    click(kRadians);
+    user.set(kPointPhase, "abc");
+    user.click(kRadians);
     EXPECT_EQ(form().text(kPointPhase), "0");
 }
 
 TEST_F(SerLcrModelTest, PhaseRadioAfterAFailedReadConvertsByTheCheckedRadio) {
     form().setRadioIndex({kRadians, kDegrees}, 0);
     model.command(kPointCalculate);
-    set(kPointPhase, "1.571");
-    set(kL, "x");  // the read stops here, before the phase unit
-    click(kDegrees);
+    user.set(kPointPhase, "1.571");
+    user.set(kL, "x");  // the read stops here, before the phase unit
+    user.click(kDegrees);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
     EXPECT_EQ(form().text(kPointPhase), "90.01");
     EXPECT_EQ(form().radioIndex({kRadians, kDegrees}), 1);
@@ -360,8 +351,8 @@ TEST_F(SerLcrModelTest, ReadOnlyStatesOfEveryMode) {
     const int fixedRadios[3] = {kFixedQ, kFixedR, kFixedDeltaF};
     for (int calc = 0; calc < 3; ++calc) {
         for (int fixed = 0; fixed < 3; ++fixed) {
-            click(calcRadios[calc]);
-            click(fixedRadios[fixed]);
+            user.click(calcRadios[calc]);
+            user.click(fixedRadios[fixed]);
             for (int i = 0; i < 6; ++i) {
                 bool readOnly = i < 3 ? i == calc : i - 3 != fixed;
                 EXPECT_EQ(form().readOnly(ids[i]), readOnly) << "calc " << calc << " fixed " << fixed << " id " << ids[i];
@@ -423,10 +414,10 @@ TEST_F(SerLcrModelTest, FieldsAreReadInOrderUpToTheFirstFailure) {
 }
 
 TEST_F(SerLcrModelTest, UnitsReadAtTheNextCommandWithoutConvertingTheShownNumbers) {
-    set(kL, "100"), set(kC, "100"), set(kR, "10");
+    user.set(kL, "100"), user.set(kC, "100"), user.set(kR, "10");
     model.command(kCalculate);
-    select(kUnitL, 2);  // the same "100" is now read as 100 mH
-    select(kUnitF, 2);
+    user.select(kUnitL, 2);  // the same "100" is now read as 100 mH
+    user.select(kUnitF, 2);
     EXPECT_EQ(form().text(kL), "100");
     model.command(kCalculate);
     double f0 = 1 / (kTwoPi * std::sqrt(0.1 * 100e-12));
@@ -467,10 +458,10 @@ TEST_F(SerLcrModelTest, GraphTitlesAndCurveNames) {
 
 TEST_F(SerLcrModelTest, GraphPointsFollowThePhysics) {
     // Frequencies in kHz, |Z| handed over in ohms whatever the resistance unit.
-    set(kL, "100"), set(kC, "100");
-    select(kUnitR, 2), set(kR, "0.01");
-    select(kUnitF, 2);
-    set(kStart, "1000"), set(kEnd, "2000"), set(kPoints, "5");
+    user.set(kL, "100"), user.set(kC, "100");
+    user.select(kUnitR, 2), user.set(kR, "0.01");
+    user.select(kUnitF, 2);
+    user.set(kStart, "1000"), user.set(kEnd, "2000"), user.set(kPoints, "5");
     struct Case {
         int content;
         int scale;
@@ -510,7 +501,7 @@ TEST_F(SerLcrModelTest, GraphPointsFollowThePhysics) {
 }
 
 TEST_F(SerLcrModelTest, GraphWithTwoPointsHasTheStartAndTheEnd) {
-    set(kStart, "10"), set(kEnd, "30"), set(kPoints, "2");
+    user.set(kStart, "10"), user.set(kEnd, "30"), user.set(kPoints, "2");
     model.command(kShowGraph);
     ASSERT_EQ(host.graphs.size(), 1u);
     EXPECT_EQ(host.graphs[0].x, (std::vector<double>{10, 30}));
@@ -558,11 +549,11 @@ protected:
 TEST_F(SerLcrFileTest, RowsFollowThePhysicsInTheLabelledUnits) {
     // 100 uH, 100 pF, 10 Ohm = 0.01 kOhm; 1000 to 2000 kHz in five linear steps;
     // degrees. Z = R + j(wL - 1/(wC)), Uc/U0 = 1/(wC) / |Z|, written in kOhm.
-    set(kL, "100"), set(kC, "100");
-    select(kUnitR, 2), set(kR, "0.01");
-    select(kUnitF, 2);
+    user.set(kL, "100"), user.set(kC, "100");
+    user.select(kUnitR, 2), user.set(kR, "0.01");
+    user.select(kUnitF, 2);
     form().setRadioIndex({kRadians, kDegrees}, 1);
-    set(kStart, "1000"), set(kEnd, "2000"), set(kPoints, "5");
+    user.set(kStart, "1000"), user.set(kEnd, "2000"), user.set(kPoints, "5");
     model.command(kCreateFile);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(written(),
@@ -576,18 +567,18 @@ TEST_F(SerLcrFileTest, RowsFollowThePhysicsInTheLabelledUnits) {
 
 TEST_F(SerLcrFileTest, PointsAboveTheFieldRangeWriteNothing) {
     writeFile(folder.file("Data.txt"), "earlier");
-    set(kPoints, "10001");
+    user.set(kPoints, "10001");
     model.command(kCreateFile);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Enter an integer between 2 and 10000."});
     EXPECT_EQ(written(), "earlier");
 }
 
 TEST_F(SerLcrFileTest, BadCircuitParameterStillWritesTheSweepWithTheHeldValues) {
-    set(kL, "100"), set(kC, "100"), set(kR, "10");
+    user.set(kL, "100"), user.set(kC, "100"), user.set(kR, "10");
     model.command(kCalculate);
     const std::string f0 = form().text(kF);
-    set(kL, "-2");
-    set(kStart, f0), set(kEnd, 10 * number(kF)), set(kPoints, "3");
+    user.set(kL, "-2");
+    user.set(kStart, f0), user.set(kEnd, 10 * number(kF)), user.set(kPoints, "3");
     model.command(kCreateFile);
     EXPECT_EQ(host.messages, std::vector<std::string>{msg::kNotPositive});
     std::vector<std::string> lines = split(written(), "\r\n");
