@@ -2,34 +2,21 @@
 
 namespace qv {
 
-double integerPower(double base, int exponent) {
-    // The magnitude as unsigned long long, so that INT_MIN is no overflow.
-    unsigned long long n = exponent < 0 ? 0ULL - static_cast<unsigned long long>(static_cast<long long>(exponent))
-                                        : static_cast<unsigned long long>(exponent);
-    double result = 1;
-    double square = base;
-    while (n != 0) {
-        if (n & 1ULL) result *= square;
-        n >>= 1;
-        if (n != 0) square *= square;
-    }
-    return exponent < 0 ? 1 / result : result;
-}
-
 namespace {
 
 struct Selector {
-    std::vector<std::string> items;
-    double base;
+    UnitScale scale;
     std::vector<std::string> fileSuffixes;
 };
 
 const Selector& selector(UnitKind kind) {
-    static const Selector inductance{{"нГн", "мкГн", "мГн", "Гн"}, 1e-9, {}};
-    static const Selector capacitance{{"пФ", "нФ", "мкФ", "мФ", "Ф"}, 1e-12, {}};
-    static const Selector resistance{{"мОм", "Ом", "кОм", "МОм"}, 1e-3, {"(mOm)", "(Om)", "(kOm)", "(MOm)"}};
+    static const Selector inductance{UnitScale::powersOf1000({"нГн", "мкГн", "мГн", "Гн"}, 0, 1e-9), {}};
+    static const Selector capacitance{UnitScale::powersOf1000({"пФ", "нФ", "мкФ", "мФ", "Ф"}, 0, 1e-12), {}};
+    static const Selector resistance{UnitScale::powersOf1000({"мОм", "Ом", "кОм", "МОм"}, 0, 1e-3),
+                                     {"(mOm)", "(Om)", "(kOm)", "(MOm)"}};
     // The first frequency item is written with a Latin "m" (millihertz).
-    static const Selector frequency{{"mГц", "Гц", "кГц", "МГц"}, 1e-3, {"(mHz)", "(Hz)", "(kHz)", "(MHz)"}};
+    static const Selector frequency{UnitScale::powersOf1000({"mГц", "Гц", "кГц", "МГц"}, 0, 1e-3),
+                                    {"(mHz)", "(Hz)", "(kHz)", "(MHz)"}};
     switch (kind) {
         case UnitKind::Inductance: return inductance;
         case UnitKind::Capacitance: return capacitance;
@@ -41,9 +28,11 @@ const Selector& selector(UnitKind kind) {
 
 }  // namespace
 
-const std::vector<std::string>& unitItems(UnitKind kind) { return selector(kind).items; }
+const UnitScale& unitScale(UnitKind kind) { return selector(kind).scale; }
 
-double unitMultiplier(UnitKind kind, int index) { return integerPower(1000, index) * selector(kind).base; }
+const std::vector<std::string>& unitItems(UnitKind kind) { return unitScale(kind).captions(); }
+
+double unitMultiplier(UnitKind kind, int index) { return unitScale(kind).multiplier(index); }
 
 std::string sweepFileUnitSuffix(UnitKind kind, int index) {
     const std::vector<std::string>& suffixes = selector(kind).fileSuffixes;

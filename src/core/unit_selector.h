@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "core/unit_scale.h"
+
 namespace qv {
 
 inline constexpr double kPi = 3.141592653589793;
 
-// The standard integer power of a double: repeated squaring over the bits of
-// the exponent's magnitude, the reciprocal of the product for a negative
-// exponent, 1 for an exponent of 0.
-double integerPower(double base, int exponent);
-
 enum class UnitKind { Inductance, Capacitance, Resistance, Frequency };
+
+// The selector as a unit scale of powers of 1000 from its first item's unit.
+const UnitScale& unitScale(UnitKind kind);
 
 // The items of a selector, in order, as UTF-8 texts:
 // inductance "нГн" "мкГн" "мГн" "Гн"; capacitance "пФ" "нФ" "мкФ" "мФ" "Ф";
