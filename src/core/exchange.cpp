@@ -30,6 +30,17 @@ Exchange& Exchange::number(int id, double& member) {
     return *this;
 }
 
+Exchange& Exchange::formatted(int id, double& member, const char* printfFormat) {
+    const std::string format = printfFormat ? printfFormat : "";
+    fields_.push_back({id,
+                       [id, &member](const Form& f) -> std::string {
+                           member = readDouble(f.text(id));
+                           return {};
+                       },
+                       [id, &member, format](Form& f) { f.setText(id, formatDouble(format.c_str(), member)); }});
+    return *this;
+}
+
 Exchange& Exchange::integer(int id, int& member) {
     fields_.push_back({id,
                        [id, &member](const Form& f) -> std::string {
@@ -112,6 +123,11 @@ Exchange& Exchange::selection(int id, int& member) {
                        },
                        [id, &member](Form& f) { f.setSelection(id, member); }});
     return *this;
+}
+
+Exchange& Exchange::unit(const UnitControl& control, int& index) {
+    if (control.radios) return radio(control.ids, index);
+    return selection(control.ids.empty() ? 0 : control.ids.front(), index);
 }
 
 bool Exchange::read(const Form& form, PageHost& host) const {

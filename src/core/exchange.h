@@ -6,10 +6,13 @@
 // that does not hold a valid value, after showing the framework's message for
 // it; the members of the fields before it have already been replaced. write()
 // formats every member back into the form. Numbers are written with "%.*g" at
-// precision 15, integers with "%d".
+// precision 15, integers with "%d". A typed number beyond the range of a
+// double ("1e309") is refused as any other text that is not a number.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/form.h"
@@ -31,6 +34,11 @@ class Exchange {
 public:
     // Edit field holding a double.
     Exchange& number(int id, double& member);
+    // Edit field the page formats itself: written with printfFormat (one
+    // double conversion, see formatDouble), read back as the C library's
+    // text-to-number conversion reads it (readDouble: text that is not a
+    // number reads as 0). Never fails, shows no message.
+    Exchange& formatted(int id, double& member, const char* printfFormat);
     // Edit field holding a 32-bit integer; with a range, values outside it are
     // refused after they have been taken into the member.
     Exchange& integer(int id, int& member);
@@ -45,6 +53,17 @@ public:
     Exchange& radio(std::vector<int> ids, int& member);
     // Combo box, list box or tab control: selected index.
     Exchange& selection(int id, int& member);
+
+    // A unit selector, given either as one combo box id or as the buttons of
+    // a radio group: its selected index (-1 when there is none).
+    struct UnitControl {
+        UnitControl(int comboId) : ids{comboId}, radios(false) {}
+        UnitControl(std::initializer_list<int> radioIds) : ids(radioIds), radios(true) {}
+        UnitControl(std::vector<int> radioIds) : ids(std::move(radioIds)), radios(true) {}
+        std::vector<int> ids;
+        bool radios;
+    };
+    Exchange& unit(const UnitControl& control, int& index);
 
     // Reads the form into the members, in table order. On failure shows the
     // message through host, focuses the failed control and returns false.

@@ -169,6 +169,31 @@ std::string format(const char* fmt, ...) {
     return out;
 }
 
+bool isSingleDoubleFormat(const char* fmt) {
+    if (!fmt) return false;
+    int conversions = 0;
+    for (const char* p = fmt; *p; ++p) {
+        if (*p != '%') continue;
+        ++p;
+        if (*p == '%') continue;
+        while (*p && std::strchr("-+ #0", *p)) ++p;
+        while (*p >= '0' && *p <= '9') ++p;
+        if (*p == '.') {
+            ++p;
+            while (*p >= '0' && *p <= '9') ++p;
+        }
+        if (*p == 'l') ++p;
+        if (!*p || !std::strchr("eEfFgG", *p)) return false;
+        ++conversions;
+    }
+    return conversions == 1;
+}
+
+std::string formatDouble(const char* fmt, double value) {
+    if (!isSingleDoubleFormat(fmt)) return formatG(value, 15);
+    return format(fmt, value);
+}
+
 std::string formatG(double value, int precision) { return format("%.*g", precision, value); }
 
 }  // namespace qv

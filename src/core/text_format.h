@@ -20,6 +20,15 @@ std::string format(const char* fmt, ...)
 #endif
     ;
 
+// A format holding exactly one conversion of a double (e E f F g G, with
+// flags, width and precision as digits, optionally the length 'l'), with any
+// other text around it ("%1.4g сек", "%10.4g"), applied to value. A format of
+// any other shape is not handed to printf: the value is then written with
+// "%.*g" at precision 15.
+std::string formatDouble(const char* fmt, double value);
+// True when fmt has the shape formatDouble hands to printf.
+bool isSingleDoubleFormat(const char* fmt);
+
 // "%.*g" with the given number of significant digits.
 std::string formatG(double value, int precision);
 

@@ -96,7 +96,11 @@ std::optional<double> parseWholeDouble(const std::string& text) {
     size_t n = scanDecimal(text, i);
     if (n == 0) return std::nullopt;
     if (skipSpaces(text, i + n) != text.size()) return std::nullopt;
-    return convertDecimal(text.substr(i, n));
+    // A number beyond the range of a double would come back as infinity and
+    // be written as "inf", which no later reading takes: refuse it here.
+    double value = convertDecimal(text.substr(i, n));
+    if (std::isinf(value)) return std::nullopt;
+    return value;
 }
 
 std::optional<long long> parseWholeInteger(const std::string& text) {

@@ -23,7 +23,8 @@ uint32_t scanHex32(const std::string& text);
 uint32_t scanOct32(const std::string& text);
 
 // Whole-field readings used by field exchange: the text, white space around it
-// aside, must be exactly one number, otherwise there is no value.
+// aside, must be exactly one number, otherwise there is no value. A number
+// too large for a double ("1e309", "-1e400") has no value either.
 std::optional<double> parseWholeDouble(const std::string& text);
 std::optional<long long> parseWholeInteger(const std::string& text);
 

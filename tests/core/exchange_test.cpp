@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/exchange.h"
 #include "core/page_host.h"
 #include "support/fake_page_host.h"
@@ -131,4 +133,126 @@ TEST(Exchange, ReadTakesEveryFieldWhenAllAreValid) {
     EXPECT_EQ(f.option, 1);
     EXPECT_EQ(f.choice, 0);
     EXPECT_EQ(f.unit, 2);
+}
+
+TEST(Exchange, ANumberBeyondTheRangeOfADoubleIsRefusedWhereItIsTyped) {
+    // "inf" is not a number; a typed overflow must not become one either.
+    for (const char* typed : {"inf", "1e309", "-1e400", "  1e999  "}) {
+        SCOPED_TRACE(typed);
+        Fields f;
+        Form form;
+        f.table.write(form);
+        form.setText(10, typed);
+        form.setText(12, "-4");
+        qv::testing::FakePageHost host;
+        EXPECT_FALSE(f.table.read(form, host));
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+        EXPECT_EQ(f.table.failedId(), 10);
+        EXPECT_EQ(f.number, 1);
+        EXPECT_EQ(f.whole, 7);
+        // Written back, the field holds the old number, which reads again.
+        f.table.write(form);
+        EXPECT_EQ(form.text(10), "1");
+        qv::testing::FakePageHost again;
+        EXPECT_TRUE(f.table.read(form, again));
+        EXPECT_TRUE(again.messages.empty());
+    }
+}
+
+TEST(Exchange, ATextOverItsMaximumLengthKeepsTheOldValue) {
+    Fields f;
+    Form form;
+    f.table.write(form);
+    form.setText(10, "2.5");
+    form.setText(14, "abcdef");  // six characters, five allowed
+    form.setCheck(15, 1);
+    form.setRadioIndex({16, 17, 18}, 2);
+    form.setSelection(19, 3);
+    qv::testing::FakePageHost host;
+    EXPECT_FALSE(f.table.read(form, host));
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter no more than 5 characters."});
+    EXPECT_EQ(f.text, "abc");
+    EXPECT_EQ(f.number, 2.5);  // read before it
+    EXPECT_EQ(f.option, 0);    // not read after it
+    EXPECT_EQ(f.choice, 1);
+    EXPECT_EQ(f.unit, 0);
+    // Five characters (of two bytes each) are taken.
+    form.setText(14, "ёжики");
+    EXPECT_TRUE(f.table.read(form, host));
+    EXPECT_EQ(f.text, "ёжики");
+}
+
+TEST(Exchange, AFormattedFieldIsWrittenWithItsFormatAndReadWithoutMessage) {
+    struct Case {
+        const char* typed;
+        double read;  // what the C library's conversion takes from it
+        const char* shown;  // written back with "%10.4g"
+    };
+    const Case cases[] = {
+        {"0.022282", 0.022282, "   0.02228"},
+        {"12abc", 12, "        12"},
+        {"abc", 0, "         0"},
+        {"", 0, "         0"},
+        {"1,5", 1, "         1"},
+        {"  -2.5e3 V", -2500, "     -2500"},
+        {"1e309", HUGE_VAL, "       inf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        double value = 7;
+        int after = 0;
+        Exchange table;
+        table.formatted(20, value, "%10.4g").selection(21, after);
+        Form form;
+        form.setText(20, c.typed);
+        form.setSelection(21, 2);
+        qv::testing::FakePageHost host;
+        EXPECT_TRUE(table.read(form, host));
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(value, c.read);
+        EXPECT_EQ(after, 2);  // the fields after it are read
+        table.write(form);
+        EXPECT_EQ(form.text(20), c.shown);
+    }
+    // The written text passes through the display rounding when read back.
+    double value = 1.0 / 3;
+    Exchange table;
+    table.formatted(20, value, "%.4f");
+    Form form;
+    table.write(form);
+    EXPECT_EQ(form.text(20), "0.3333");
+    qv::testing::FakePageHost host;
+    ASSERT_TRUE(table.read(form, host));
+    EXPECT_EQ(value, 0.3333);
+}
+
+TEST(Exchange, AUnitSelectorIsAComboOrARadioGroup) {
+    int comboUnit = 0;
+    int radioUnit = 0;
+    const std::vector<int> radios = {31, 32, 33};
+    Exchange table;
+    table.unit(30, comboUnit).unit({41, 42, 43}, radioUnit);
+    int vectorUnit = 0;
+    table.unit(radios, vectorUnit);
+    Form form;
+    form.setSelection(30, 2);
+    form.setRadioIndex({41, 42, 43}, 1);
+    form.setRadioIndex(radios, 2);
+    qv::testing::FakePageHost host;
+    ASSERT_TRUE(table.read(form, host));
+    EXPECT_EQ(comboUnit, 2);
+    EXPECT_EQ(radioUnit, 1);
+    EXPECT_EQ(vectorUnit, 2);
+    // None selected reads -1; writing selects the member's index.
+    form.setSelection(30, -1);
+    form.setRadioIndex({41, 42, 43}, -1);
+    ASSERT_TRUE(table.read(form, host));
+    EXPECT_EQ(comboUnit, -1);
+    EXPECT_EQ(radioUnit, -1);
+    comboUnit = 1;
+    radioUnit = 0;
+    table.write(form);
+    EXPECT_EQ(form.selection(30), 1);
+    EXPECT_EQ(form.radioIndex({41, 42, 43}), 0);
+    EXPECT_EQ(form.check(42), 0);
 }

@@ -63,3 +63,31 @@ TEST(Format, DecimalCommaLocaleChangesNothing) {
     EXPECT_FALSE(parseWholeDouble("2,25").has_value());
     std::setlocale(LC_ALL, saved.c_str());
 }
+
+TEST(Format, SingleDoubleFormatsAreAppliedOthersFallBackToFifteenDigits) {
+    struct Case {
+        const char* fmt;
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%10.4g", 0.02228, "   0.02228"},
+        {"%1.4g сек", 1.0, "1 сек"},
+        {"%.4f", -16.80214, "-16.8021"},
+        {"%0.4g", 1591549.43, "1.592e+006"},
+        {"%lf", 0.5, "0.500000"},
+        {"%%%.1e%%", 2.5e-7, "%2.5e-007%"},
+        // Not one double conversion: never handed to printf.
+        {"%d", 3.5, "3.5"},
+        {"%s", 3.5, "3.5"},
+        {"%g %g", 3.5, "3.5"},
+        {"%*g", 3.5, "3.5"},
+        {"%.*g", 3.5, "3.5"},
+        {"%Lg", 3.5, "3.5"},
+        {"no conversion", 3.5, "3.5"},
+        {"%", 3.5, "3.5"},
+        {"", 1.0 / 3, "0.333333333333333"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(formatDouble(c.fmt, c.value), c.expected) << c.fmt;
+    EXPECT_EQ(formatDouble(nullptr, 2.0), "2");
+}

@@ -20,8 +20,13 @@ TEST(Parse, ReadDoubleTakesTheLeadingNumber) {
 TEST(Parse, WholeFieldNumberRefusesTrailingText) {
     EXPECT_EQ(parseWholeDouble(" 1.25 "), 1.25);
     EXPECT_EQ(parseWholeDouble("-3e2"), -300.0);
-    for (const char* bad : {"", "  ", "12abc", "1,5", "abc", ".", "-", "1 2", "1e5x"})
+    for (const char* bad : {"", "  ", "12abc", "1,5", "abc", ".", "-", "1 2", "1e5x", "inf", "1e309", "-1e400",
+                            "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649017977587207096330286416692887910946555547851940402630657488671505820681908902000708383676273854845817711531764475730270069855571366959622842914819860834936475292719074168444365510704342711559699508093042880177904174497792"})
         EXPECT_FALSE(parseWholeDouble(bad).has_value()) << bad;
+    // The largest double and a number that underflows are still numbers.
+    EXPECT_EQ(parseWholeDouble("1.7976931348623157e308"), 1.7976931348623157e308);
+    EXPECT_EQ(parseWholeDouble("-1.7976931348623157e308"), -1.7976931348623157e308);
+    EXPECT_EQ(parseWholeDouble("1e-400"), 0.0);
     EXPECT_EQ(parseWholeInteger(" 42 "), 42);
     EXPECT_EQ(parseWholeInteger("-7"), -7);
     for (const char* bad : {"", "4.5", "12a", "99999999999999999999999"})
