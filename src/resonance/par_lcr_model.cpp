@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/graph_choice.h"
+#include "core/state_table.h"
 #include "core/text_format.h"
 #include "core/unit_selector.h"
 #include "resonance/lcr_sweep.h"
@@ -22,16 +24,31 @@ constexpr double kLowEdgeLimit = 1.058260084;
 constexpr int kMinPoints = 2;
 constexpr int kMaxPoints = 10000;
 
-struct GraphTexts {
-    const char* title;
-    const char* name1;
-    const char* name2;
+// The values of a frequency point that the graphs draw.
+enum GraphValue { kValueModZ, kValuePhase, kValueIcI0 };
+
+// By graph-content radio: |Z| in ohms, the phase in the selected unit, Ic/I0.
+const GraphChoice kGraphChoices[] = {
+    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kValueModZ, false}, {kValuePhase, true}},
+    {"Отнош. Ic/I0 и фаза напряж. на контуре (отн. тока).", "Отношение Ic/I0", "Фаза", {kValueIcI0, false},
+     {kValuePhase, true}},
+    {"Модуль Z и отношение Ic/I0.", "Модуль Z", "Отношение Ic/I0", {kValueModZ, false}, {kValueIcI0, false}},
 };
-const GraphTexts kGraphTexts[] = {
-    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза"},
-    {"Отнош. Ic/I0 и фаза напряж. на контуре (отн. тока).", "Отношение Ic/I0", "Фаза"},
-    {"Модуль Z и отношение Ic/I0.", "Модуль Z", "Отношение Ic/I0"},
-};
+
+// Read-only states: of L, C, F only the calculated one is read-only (none
+// without a calculated parameter); of Q and R only the fixed one is editable
+// (neither without a fixed parameter).
+const StateTable& calculatedStates() {
+    static const StateTable table = StateTable::oneOf({kL, kC, kF}, ControlProperty::ReadOnly, true)
+                                        .otherwise({ControlState(kL).editable(), ControlState(kC).editable(),
+                                                    ControlState(kF).editable()});
+    return table;
+}
+const StateTable& fixedStates() {
+    static const StateTable table = StateTable::oneOf({kQ, kR}, ControlProperty::ReadOnly, false)
+                                        .otherwise({ControlState(kQ).readOnly(), ControlState(kR).readOnly()});
+    return table;
+}
 
 // "%0.4g" of a band frequency; "--" where the band has no such edge.
 std::string bandText(double value) {
@@ -106,17 +123,17 @@ ParLcrModel::ParLcrModel(qv::PageHost& host) : host_(host) {
         .text(kRho, rhoText_)
         .text(kF0, f0Text_)
         .radio({kGraphZPhase, kGraphIcPhase, kGraphZIc}, graphContent_)
-        .selection(kUnitC, unitC_)
-        .selection(kUnitF, unitF_)
-        .selection(kUnitL, unitL_)
-        .selection(kUnitR, unitR_);
+        .unit(kUnitC, unitC_)
+        .unit(kUnitF, unitF_)
+        .unit(kUnitL, unitL_)
+        .unit(kUnitR, unitR_);
 }
 
 void ParLcrModel::initDialog() {
-    form_[kUnitL].items = unitItems(UnitKind::Inductance);
-    form_[kUnitC].items = unitItems(UnitKind::Capacitance);
-    form_[kUnitR].items = unitItems(UnitKind::Resistance);
-    form_[kUnitF].items = unitItems(UnitKind::Frequency);
+    form_[kUnitL].items = unitScale(UnitKind::Inductance).captions();
+    form_[kUnitC].items = unitScale(UnitKind::Capacitance).captions();
+    form_[kUnitR].items = unitScale(UnitKind::Resistance).captions();
+    form_[kUnitF].items = unitScale(UnitKind::Frequency).captions();
     for (int id : {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointIcI0, kRho, kF0, kZmax, kFZmax, kFLow, kFHigh})
         form_.setReadOnly(id, true);
     writeFields();
@@ -156,18 +173,15 @@ void ParLcrModel::writeFields() {
 }
 
 void ParLcrModel::updateMultipliers() {
-    multL_ = unitMultiplier(UnitKind::Inductance, unitL_);
-    multC_ = unitMultiplier(UnitKind::Capacitance, unitC_);
-    multR_ = unitMultiplier(UnitKind::Resistance, unitR_);
-    multF_ = unitMultiplier(UnitKind::Frequency, unitF_);
+    multL_ = unitScale(UnitKind::Inductance).multiplier(unitL_);
+    multC_ = unitScale(UnitKind::Capacitance).multiplier(unitC_);
+    multR_ = unitScale(UnitKind::Resistance).multiplier(unitR_);
+    multF_ = unitScale(UnitKind::Frequency).multiplier(unitF_);
 }
 
 void ParLcrModel::updateReadOnly() {
-    form_.setReadOnly(kL, calculated_ == 0);
-    form_.setReadOnly(kC, calculated_ == 1);
-    form_.setReadOnly(kF, calculated_ == 2);
-    form_.setReadOnly(kQ, fixed_ != 0);
-    form_.setReadOnly(kR, fixed_ != 1);
+    calculatedStates().apply(form_, calculated_);
+    fixedStates().apply(form_, fixed_);
 }
 
 bool ParLcrModel::calculateResonance() {
@@ -262,35 +276,19 @@ void ParLcrModel::showGraph() {
         host_.message(sweep_messages::kInputParams);
         return;
     }
-    const int content = graphContent_ >= 0 && graphContent_ <= 2 ? graphContent_ : 0;
     const Sweep sweep{start_, end_, points_, scale_ == 1};
-    GraphRequest request;
-    request.x = sweepFrequencies(sweep, SweepRows::ExactlyN);
-    request.y1.reserve(request.x.size());
-    request.y2.reserve(request.x.size());
-    for (double x : request.x) {
+    const GraphChoice& choice = graphChoiceAt(kGraphChoices, graphContent_);
+    std::optional<GraphRequest> request = buildGraph(choice, sweep, phaseUnit_, [this](double x) {
         point_ = parLcrPoint(x * multF_, L_, R_, d_, omega0_);
-        const double phase = phaseInUnit(point_.phase, phaseUnit_);
-        switch (content) {
-            case 0:
-                request.y1.push_back(point_.modZ);
-                request.y2.push_back(phase);
-                break;
-            case 1:
-                request.y1.push_back(point_.icI0);
-                request.y2.push_back(phase);
-                break;
-            default:
-                request.y1.push_back(point_.modZ);
-                request.y2.push_back(point_.icI0);
-                break;
-        }
-    }
-    request.logarithmic = scale_ == 1;
-    request.title = lcrGraphTitle(kGraphTexts[content].title, request.logarithmic);
-    request.name1 = kGraphTexts[content].name1;
-    request.name2 = kGraphTexts[content].name2;
-    host_.showGraph(request);
+        GraphValues values{};
+        values[kValueModZ] = point_.modZ;
+        values[kValuePhase] = point_.phase;
+        values[kValueIcI0] = point_.icI0;
+        return std::optional<GraphValues>(values);
+    });
+    if (!request) return;
+    request->title = lcrGraphTitle(choice.title, sweep.logarithmic);
+    host_.showGraph(*request);
 }
 
 void ParLcrModel::createFile() {

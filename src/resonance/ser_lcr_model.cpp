@@ -1,8 +1,11 @@
 #include "resonance/ser_lcr_model.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "core/graph_choice.h"
+#include "core/state_table.h"
 #include "core/text_format.h"
 #include "core/text_parse.h"
 #include "core/unit_selector.h"
@@ -25,16 +28,27 @@ const int kResultIds[5] = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPoint
 constexpr int kMinPoints = 2;
 constexpr int kMaxPoints = 10000;
 
-struct GraphTexts {
-    const char* title;
-    const char* name1;
-    const char* name2;
+// The values of a frequency point that the graphs draw.
+enum GraphValue { kValueModZ, kValuePhase, kValueUcU0 };
+
+// By graph-content radio: |Z| in ohms, the phase in the selected unit, Uc/U0.
+const GraphChoice kGraphChoices[] = {
+    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kValueModZ, false}, {kValuePhase, true}},
+    {"Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока).", "Отношение Uc/U0", "Фаза", {kValueUcU0, false},
+     {kValuePhase, true}},
+    {"Модуль Z и отношение Uc/U0.", "Модуль Z", "Отношение Uc/U0", {kValueModZ, false}, {kValueUcU0, false}},
 };
-const GraphTexts kGraphTexts[3] = {
-    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза"},
-    {"Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока).", "Отношение Uc/U0", "Фаза"},
-    {"Модуль Z и отношение Uc/U0.", "Модуль Z", "Отношение Uc/U0"},
-};
+
+// Read-only states by calculated parameter (L, C, F: only the calculated one
+// is read-only) and by fixed parameter (Q, R, dF: only the fixed one is editable).
+const StateTable& calculatedStates() {
+    static const StateTable table = StateTable::oneOf({kL, kC, kF}, ControlProperty::ReadOnly, true);
+    return table;
+}
+const StateTable& fixedStates() {
+    static const StateTable table = StateTable::oneOf({kQ, kR, kDeltaF}, ControlProperty::ReadOnly, false);
+    return table;
+}
 
 }  // namespace
 
@@ -68,18 +82,18 @@ SerLcrModel::SerLcrModel(PageHost& host) : host_(host) {
         .radio(kCalculatedRadios, calculated_)
         .radio(kGraphRadios, graphContent_)
         .number(kRho, rhoShown_)
-        .selection(kUnitC, unitC_)
-        .selection(kUnitF, unitF_)
-        .selection(kUnitL, unitL_)
-        .selection(kUnitR, unitR_);
+        .unit(kUnitC, unitC_)
+        .unit(kUnitF, unitF_)
+        .unit(kUnitL, unitL_)
+        .unit(kUnitR, unitR_);
     updateMultipliers();
 }
 
 void SerLcrModel::initDialog() {
-    form_[kUnitL].items = unitItems(UnitKind::Inductance);
-    form_[kUnitC].items = unitItems(UnitKind::Capacitance);
-    form_[kUnitR].items = unitItems(UnitKind::Resistance);
-    form_[kUnitF].items = unitItems(UnitKind::Frequency);
+    form_[kUnitL].items = unitScale(UnitKind::Inductance).captions();
+    form_[kUnitC].items = unitScale(UnitKind::Capacitance).captions();
+    form_[kUnitR].items = unitScale(UnitKind::Resistance).captions();
+    form_[kUnitF].items = unitScale(UnitKind::Frequency).captions();
     for (int id : kResultIds) form_.setReadOnly(id, true);
     form_.setReadOnly(kRho, true);
     writeFields();
@@ -122,10 +136,10 @@ void SerLcrModel::writeFields() {
 }
 
 void SerLcrModel::updateMultipliers() {
-    multL_ = unitMultiplier(UnitKind::Inductance, unitL_);
-    multC_ = unitMultiplier(UnitKind::Capacitance, unitC_);
-    multR_ = unitMultiplier(UnitKind::Resistance, unitR_);
-    multF_ = unitMultiplier(UnitKind::Frequency, unitF_);
+    multL_ = unitScale(UnitKind::Inductance).multiplier(unitL_);
+    multC_ = unitScale(UnitKind::Capacitance).multiplier(unitC_);
+    multR_ = unitScale(UnitKind::Resistance).multiplier(unitR_);
+    multF_ = unitScale(UnitKind::Frequency).multiplier(unitF_);
 }
 
 SerLcrModel::Calculated SerLcrModel::calculatedOf(int index) {
@@ -137,14 +151,9 @@ SerLcrModel::Fixed SerLcrModel::fixedOf(int index) {
 }
 
 void SerLcrModel::setReadOnlyStates(int calculated, int fixed) {
-    Calculated calc = calculatedOf(calculated);
-    Fixed fix = fixedOf(fixed);
-    form_.setReadOnly(kL, calc == Calculated::L);
-    form_.setReadOnly(kC, calc == Calculated::C);
-    form_.setReadOnly(kF, calc == Calculated::F);
-    form_.setReadOnly(kQ, fix != Fixed::Q);
-    form_.setReadOnly(kR, fix != Fixed::R);
-    form_.setReadOnly(kDeltaF, fix != Fixed::DeltaF);
+    // The modes as the calculation takes them: an index outside is the last mode.
+    calculatedStates().apply(form_, static_cast<int>(calculatedOf(calculated)));
+    fixedStates().apply(form_, static_cast<int>(fixedOf(fixed)));
 }
 
 bool SerLcrModel::resonance() {
@@ -273,36 +282,20 @@ void SerLcrModel::graph() {
         host_.message(sweep_messages::kInputParams);
         return;
     }
-    Sweep sweep{start_, end_, points_, scale_ == 1};
-    GraphRequest request;
-    request.x = sweepFrequencies(sweep, SweepRows::ExactlyN);
-    request.y1.reserve(request.x.size());
-    request.y2.reserve(request.x.size());
-    for (double x : request.x) {
+    const Sweep sweep{start_, end_, points_, scale_ == 1};
+    const GraphChoice& choice = graphChoiceAt(kGraphChoices, graphContent_);
+    std::optional<GraphRequest> request = buildGraph(choice, sweep, phaseUnit_, [this](double x) {
         computePoint(x * multF_);  // x >= start > 0; a point below the range of doubles keeps the last values
         const SerLcrPoint& p = w_.point;
-        double phase = phaseInUnit(p.phase, phaseUnit_);
-        switch (graphContent_) {
-            case 1:
-                request.y1.push_back(p.ucU0);
-                request.y2.push_back(phase);
-                break;
-            case 2:
-                request.y1.push_back(p.modZ);
-                request.y2.push_back(p.ucU0);
-                break;
-            default:
-                request.y1.push_back(p.modZ);
-                request.y2.push_back(phase);
-                break;
-        }
-    }
-    const GraphTexts& texts = kGraphTexts[graphContent_ == 1 ? 1 : graphContent_ == 2 ? 2 : 0];
-    request.logarithmic = sweep.logarithmic;
-    request.title = lcrGraphTitle(texts.title, sweep.logarithmic);
-    request.name1 = texts.name1;
-    request.name2 = texts.name2;
-    host_.showGraph(request);
+        GraphValues values{};
+        values[kValueModZ] = p.modZ;
+        values[kValuePhase] = p.phase;
+        values[kValueUcU0] = p.ucU0;
+        return std::optional<GraphValues>(values);
+    });
+    if (!request) return;
+    request->title = lcrGraphTitle(choice.title, sweep.logarithmic);
+    host_.showGraph(*request);
 }
 
 void SerLcrModel::createFile() {
