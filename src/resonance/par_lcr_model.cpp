@@ -24,6 +24,9 @@ constexpr double kLowEdgeLimit = 1.058260084;
 constexpr int kMinPoints = 2;
 constexpr int kMaxPoints = 10000;
 
+const std::vector<int> kCalculatedRadios = {kCalcL, kCalcC, kCalcF};
+const std::vector<int> kFixedRadios = {kFixedQ, kFixedR};
+
 // The values of a frequency point that the graphs draw.
 enum GraphValue { kValueModZ, kValuePhase, kValueIcI0 };
 
@@ -113,8 +116,8 @@ ParLcrModel::ParLcrModel(qv::PageHost& host) : host_(host) {
         .radio({kScaleLin, kScaleLog}, scale_)
         .radio({kRadians, kDegrees}, phaseUnit_)
         .integerInRange(kPoints, points_, kMinPoints, kMaxPoints)
-        .radio({kFixedQ, kFixedR}, fixed_)
-        .radio({kCalcL, kCalcC, kCalcF}, calculated_)
+        .radio(kFixedRadios, fixed_)
+        .radio(kCalculatedRadios, calculated_)
         .text(kFZmax, fZMaxText_)
         .text(kFHigh, fHighText_)
         .text(kFLow, fLowText_)
@@ -154,7 +157,12 @@ void ParLcrModel::command(int id) {
         case kCalcF:
         case kFixedQ:
         case kFixedR:
-            readFields();
+            // A failed read refuses the click: the mode held stays in force,
+            // and the radios and read-only states show it.
+            if (!readFields()) {
+                form_.setRadioIndex(kCalculatedRadios, calculated_);
+                form_.setRadioIndex(kFixedRadios, fixed_);
+            }
             updateReadOnly();
             break;
         default: break;

@@ -113,9 +113,12 @@ void SerLcrModel::command(int id) {
         case kFixedQ:
         case kFixedR:
         case kFixedDeltaF:
-            // After a failed read the mode held is the previous one, and the
-            // states follow it, as on the parallel page.
-            readFields();
+            // A failed read refuses the click: the mode held stays in force,
+            // and the radios and read-only states show it.
+            if (!readFields()) {
+                form_.setRadioIndex(kCalculatedRadios, calculated_);
+                form_.setRadioIndex(kFixedRadios, fixed_);
+            }
             setReadOnlyStates(calculated_, fixed_);
             break;
         case kRadians:

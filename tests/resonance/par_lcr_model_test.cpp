@@ -610,21 +610,52 @@ TEST_F(ParLcrModelTest, FieldsAreReadInOrderUpToTheFirstFailure) {
     }
 }
 
-TEST_F(ParLcrModelTest, ARadioClickReadsTheFieldsAndStopsAtAFailure) {
-    user.set(kL, "abc");
-    user.click(kCalcL);
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
-    // The calculated parameter comes after L in the order, so the old mode holds.
-    EXPECT_TRUE(form().readOnly(kF));
-    EXPECT_FALSE(form().readOnly(kL));
-    EXPECT_EQ(text(kL), "abc");  // nothing is written back
+TEST_F(ParLcrModelTest, AModeRadioRefusedByAFailedReadShowsTheHeldModeAgain) {
+    const std::vector<int> calcRadios = {kCalcL, kCalcC, kCalcF};
+    const std::vector<int> fixedRadios = {kFixedQ, kFixedR};
+    // Each case: the mode in force (calculated, fixed), the field that fails,
+    // its text and message, and the radio then clicked.
+    const struct {
+        int calculated, fixed;
+        int badField;
+        const char* badText;
+        const char* message;
+        int clicked;
+    } cases[] = {
+        {2, 1, kL, "abc", "Enter a number.", kCalcL},
+        {2, 1, kR, "1,5", "Enter a number.", kFixedQ},
+        {0, 0, kF, "", "Enter a number.", kCalcC},
+        {1, 0, kStart, "x", "Enter a number.", kFixedR},
+        {1, 1, kPoints, "1", "Enter an integer between 2 and 10000.", kCalcF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        user.click(calcRadios[static_cast<size_t>(c.calculated)]);
+        user.click(fixedRadios[static_cast<size_t>(c.fixed)]);
+        host.messages.clear();
+        const std::string good = text(c.badField);
+        user.set(c.badField, c.badText);
 
-    host.messages.clear();
-    user.set(kL, "100");
-    user.click(kCalcL);
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_TRUE(form().readOnly(kL));
-    EXPECT_FALSE(form().readOnly(kF));
+        user.click(c.clicked);
+        EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(form().radioIndex(calcRadios), c.calculated);
+        EXPECT_EQ(form().radioIndex(fixedRadios), c.fixed);
+        EXPECT_EQ(form().readOnly(kL), c.calculated == 0);
+        EXPECT_EQ(form().readOnly(kC), c.calculated == 1);
+        EXPECT_EQ(form().readOnly(kF), c.calculated == 2);
+        EXPECT_EQ(form().readOnly(kQ), c.fixed != 0);
+        EXPECT_EQ(form().readOnly(kR), c.fixed != 1);
+        EXPECT_EQ(text(c.badField), c.badText);  // nothing is written back
+
+        // With the field good again the same click is taken.
+        user.set(c.badField, good);
+        user.click(c.clicked);
+        EXPECT_EQ(form().check(c.clicked), 1);
+        const int edit = c.clicked == kCalcL ? kL : c.clicked == kCalcC ? kC : c.clicked == kCalcF ? kF
+                       : c.clicked == kFixedQ ? kQ : kR;
+        const bool calculatedRadio = c.clicked == kCalcL || c.clicked == kCalcC || c.clicked == kCalcF;
+        EXPECT_EQ(form().readOnly(edit), calculatedRadio);
+    }
 }
 
 TEST_F(ParLcrModelTest, GraphTextsAndCurvesByContentAndScale) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <csignal>
@@ -232,16 +233,55 @@ TEST_F(SerLcrModelTest, ARefusedResonanceLeavesTheWholeCircuitOfTheLastOne) {
     EXPECT_DOUBLE_EQ(model.working().R, 10);
 }
 
-TEST_F(SerLcrModelTest, AModeRadioAfterAFailedReadKeepsTheStatesOfTheHeldMode) {
-    user.set(kL, "abc");
-    user.click(kCalcC);  // the read stops at L: the mode held is still "calculate F"
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
-    EXPECT_FALSE(form().readOnly(kC));
-    EXPECT_TRUE(form().readOnly(kF));
-    user.set(kL, "1");
-    user.click(kCalcC);
-    EXPECT_TRUE(form().readOnly(kC));
-    EXPECT_FALSE(form().readOnly(kF));
+TEST_F(SerLcrModelTest, AModeRadioRefusedByAFailedReadShowsTheHeldModeAgain) {
+    const std::vector<int> calcRadios = {kCalcL, kCalcC, kCalcF};
+    const std::vector<int> fixedRadios = {kFixedQ, kFixedR, kFixedDeltaF};
+    // Each case: the mode in force (calculated, fixed), the field that fails,
+    // its text and message, and the radio then clicked.
+    const struct {
+        int calculated, fixed;
+        int badField;
+        const char* badText;
+        const char* message;
+        int clicked;
+    } cases[] = {
+        {2, 1, kL, "abc", "Enter a number.", kCalcC},
+        {2, 1, kC, "", "Enter a number.", kFixedQ},
+        {0, 0, kF, "1,5", "Enter a number.", kCalcF},
+        {1, 2, kPointFreq, "x", "Enter a number.", kFixedR},
+        {0, 2, kPoints, "20000", "Enter an integer between 2 and 10000.", kCalcC},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        user.click(calcRadios[static_cast<size_t>(c.calculated)]);
+        user.click(fixedRadios[static_cast<size_t>(c.fixed)]);
+        host.messages.clear();
+        const std::string good = form().text(c.badField);
+        user.set(c.badField, c.badText);
+
+        user.click(c.clicked);
+        EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(form().radioIndex(calcRadios), c.calculated);
+        EXPECT_EQ(form().radioIndex(fixedRadios), c.fixed);
+        const int ids[6] = {kL, kC, kF, kQ, kR, kDeltaF};
+        for (int i = 0; i < 6; ++i) {
+            bool readOnly = i < 3 ? i == c.calculated : i - 3 != c.fixed;
+            EXPECT_EQ(form().readOnly(ids[i]), readOnly) << ids[i];
+        }
+
+        // With the field good again the same click is taken.
+        user.set(c.badField, good);
+        user.click(c.clicked);
+        const auto calcAt = std::find(calcRadios.begin(), calcRadios.end(), c.clicked);
+        const auto fixedAt = std::find(fixedRadios.begin(), fixedRadios.end(), c.clicked);
+        if (calcAt != calcRadios.end()) {
+            EXPECT_EQ(form().radioIndex(calcRadios), calcAt - calcRadios.begin());
+            EXPECT_TRUE(form().readOnly(c.clicked == kCalcL ? kL : c.clicked == kCalcC ? kC : kF));
+        } else {
+            EXPECT_EQ(form().radioIndex(fixedRadios), fixedAt - fixedRadios.begin());
+            EXPECT_FALSE(form().readOnly(c.clicked == kFixedQ ? kQ : c.clicked == kFixedR ? kR : kDeltaF));
+        }
+    }
 }
 
 TEST_F(SerLcrModelTest, PointOffResonanceFollowsTheComplexImpedance) {
