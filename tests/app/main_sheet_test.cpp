@@ -170,3 +170,24 @@ TEST_F(MainSheetTest, NewPageIsPaintedFirstAtItsFinalGeometry) {
     }
     qApp->removeEventFilter(&recorder);
 }
+
+// Tabs chosen one after another: every page shown gets at least the room its
+// layout needs, whichever pages were made before it.
+TEST_F(MainSheetTest, EveryPageMadeLaterGetsItsMinimumSize) {
+    const std::vector<std::vector<int>> visits = {{7, 9}, {9, 7}, {7, 9, 0}};
+    for (const auto& order : visits) {
+        MainSheet sheet(hosts_);
+        sheet.show();
+        QCoreApplication::processEvents();
+        for (int index : order) {
+            SCOPED_TRACE(index);
+            sheet.tabs()->setCurrentIndex(index);
+            QCoreApplication::processEvents();
+            qv::ui::PropertyPage* page = sheet.currentPage();
+            ASSERT_NE(page, nullptr);
+            const QSize needed = page->minimumSizeHint();
+            EXPECT_GE(page->height(), needed.height());
+            EXPECT_GE(page->width(), needed.width());
+        }
+    }
+}
