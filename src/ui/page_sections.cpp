@@ -1,0 +1,102 @@
+#include "ui/page_sections.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "ui/page_widgets.h"
+
+namespace qv::ui {
+
+QGroupBox* makeParameterGroup(QObject* owner, const char* title, const std::vector<ParameterRow>& rows) {
+    auto* buttons = new QButtonGroup(owner);
+    auto* grid = new QGridLayout;
+    int row = 0;
+    for (const ParameterRow& r : rows) {
+        grid->addWidget(makeRadio(r.radio, r.caption, buttons), row, 0);
+        grid->addWidget(makeEdit(r.edit), row, 1);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    // Groups with fewer rows keep their rows at the top, level with a fuller neighbour.
+    grid->setRowStretch(row, 1);
+    return makeGroup(title, grid);
+}
+
+QGroupBox* makeUnitGroup(const std::vector<UnitChoice>& units) {
+    auto* row = new QHBoxLayout;
+    bool first = true;
+    for (const UnitChoice& unit : units) {
+        if (!first) row->addSpacing(6);
+        first = false;
+        row->addWidget(makeLabel(unit.label));
+        row->addWidget(makeCombo(unit.id, unit.items), 1);
+    }
+    return makeGroup(kUnitsTitle, row);
+}
+
+QGroupBox* makePointGroup(const PointSection& section) {
+    auto* grid = new QGridLayout;
+    grid->addWidget(makeLabel("Freq"), 0, 0, Qt::AlignRight);
+    grid->addWidget(makeEdit(section.frequency), 0, 1);
+    grid->addWidget(makeButton(section.calculate, "Calculate"), 0, 2, 1, 2);
+    int i = 0;
+    for (const Captioned& result : section.results) {
+        const int row = 1 + i / 2, column = (i % 2) * 2;
+        grid->addWidget(makeLabel(result.caption), row, column, Qt::AlignRight);
+        grid->addWidget(makeEdit(result.id, true), row, column + 1);
+        ++i;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(1 + (i + 1) / 2, 1);
+    return makeGroup("Calc At Freq point", grid);
+}
+
+QGroupBox* makeGraphViewGroup(QObject* owner, const GraphViewSection& section) {
+    auto* range = new QGridLayout;
+    range->addWidget(makeLabel("Start Freq"), 0, 0, Qt::AlignRight);
+    range->addWidget(makeEdit(section.start), 0, 1);
+    range->addWidget(makeLabel("End Freq"), 1, 0, Qt::AlignRight);
+    range->addWidget(makeEdit(section.end), 1, 1);
+    range->addWidget(makeLabel("Num Points"), 2, 0, Qt::AlignRight);
+    QLineEdit* points = makeEdit(section.points);
+    acceptDigitsOnly(points);
+    range->addWidget(points, 2, 1);
+
+    auto* scaleButtons = new QButtonGroup(owner);
+    auto* scale = new QVBoxLayout;
+    scale->addWidget(makeRadio(section.linear, "Lin", scaleButtons));
+    scale->addWidget(makeRadio(section.logarithmic, "Log", scaleButtons));
+    scale->addStretch(1);
+
+    auto* rangeAndScale = new QHBoxLayout;
+    rangeAndScale->addLayout(range, 1);
+    rangeAndScale->addWidget(makeGroup("Freq Scale", scale));
+
+    // The extra radios at the left, the two buttons at the right of their last row.
+    auto* radios = new QVBoxLayout;
+    if (!section.extraRadios.empty()) {
+        auto* extraButtons = new QButtonGroup(owner);
+        for (const Captioned& radio : section.extraRadios) radios->addWidget(makeRadio(radio.id, radio.caption, extraButtons));
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(makeButton(section.showGraph, "Show Graph"));
+    buttons->addWidget(makeButton(section.createFile, "Create File"));
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(radios);
+    lower->addStretch(1);
+    lower->addLayout(buttons);
+    lower->setAlignment(buttons, Qt::AlignBottom);
+
+    auto* content = new QVBoxLayout;
+    content->addLayout(rangeAndScale);
+    content->addLayout(lower);
+    content->addStretch(1);
+    return makeGroup("Graph View", content);
+}
+
+}  // namespace qv::ui

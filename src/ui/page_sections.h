@@ -1,0 +1,66 @@
+#pragma once
+// Builders for the sections that several circuit pages share: a group of
+// radios each beside the edit it names, the row of unit selectors, the
+// single-frequency group and the sweep group. What differs between pages
+// (ids, captions, extra rows) is passed in as data. Widgets are added in
+// reading order, so the Tab key visits them as they stand.
+
+#include <QGroupBox>
+#include <QObject>
+#include <string>
+#include <vector>
+
+namespace qv::ui {
+
+// A control id with its caption (a radio's text or an edit's label).
+struct Captioned {
+    int id;
+    const char* caption;
+};
+
+// One row of a parameter group: the radio and the edit it names.
+struct ParameterRow {
+    int radio;
+    const char* caption;
+    int edit;
+};
+// A group box with one exclusive group of radios, each beside its edit.
+// owner keeps the button group.
+QGroupBox* makeParameterGroup(QObject* owner, const char* title, const std::vector<ParameterRow>& rows);
+
+// One unit selector: its label, combo id and items.
+struct UnitChoice {
+    const char* label;
+    int id;
+    std::vector<std::string> items;
+};
+inline const char* const kUnitsTitle = "Единицы измерения";
+// The "Единицы измерения" group: the labelled selectors in one row.
+QGroupBox* makeUnitGroup(const std::vector<UnitChoice>& units);
+
+// The single-frequency group: the frequency edit with its "Calculate" button,
+// then the read-only results in two columns.
+struct PointSection {
+    int frequency = 1137;
+    int calculate = 1143;
+    std::vector<Captioned> results;  // label and read-only edit
+};
+QGroupBox* makePointGroup(const PointSection& section);
+
+// The sweep group: start, end and number of points (digits only) beside the
+// "Freq Scale" radios, optional extra radios (one exclusive group, such as the
+// graph content), then "Show Graph" and "Create File".
+struct GraphViewSection {
+    int start = 1144;
+    int end = 1145;
+    int points = 1146;
+    int linear = 0;       // "Lin" radio
+    int logarithmic = 0;  // "Log" radio
+    std::vector<Captioned> extraRadios;
+    int showGraph = 1148;
+    int createFile = 1147;
+};
+// owner keeps the button groups.
+QGroupBox* makeGraphViewGroup(QObject* owner, const GraphViewSection& section);
+
+}  // namespace qv::ui
