@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -163,7 +161,9 @@ TEST(LcrPagesTest, BothTabsStandAlike) {
         const QRect ra = placed(ser.page.get(), a), rb = placed(par.page.get(), b);
         EXPECT_EQ(ra.left(), rb.left());
         EXPECT_EQ(ra.width(), rb.width());
-        if (std::string(title) == "Calc. Par" || std::string(title) == "Fixed Par") EXPECT_EQ(ra.top(), rb.top());
+        if (std::string(title) == "Calc. Par" || std::string(title) == "Fixed Par") {
+            EXPECT_EQ(ra.top(), rb.top());
+        }
     }
     // Buttons and radios outside the groups, and the buttons inside them (these
     // may move by the width difference of the tabs' own labels).
