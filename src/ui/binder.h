@@ -3,10 +3,10 @@
 // (each widget's objectName is its decimal control id).
 //
 // Supported widgets: QLineEdit, QPlainTextEdit/QTextEdit (text), QAbstractButton
-// (caption, check state, icon), QLabel (caption, or picture by resource id),
-// SvgPicture, QComboBox (items, selection), QListWidget (items, selection),
+// (caption, check state, icon), QLabel (caption), SvgPicture (picture by
+// resource id), QComboBox (items, selection), QListWidget (items, selection),
 // QTreeWidget (list control: rows as '\t'-joined cells, selection), QTabBar and
-// QTabWidget (tabs, selection).
+// QTabWidget (tabs, selection). Each kind is handled by its WidgetAdapter.
 
 #include <QHash>
 #include <QObject>
@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "core/form.h"
+#include "ui/widget_adapter.h"
 
 namespace qv::ui {
 
@@ -34,6 +35,10 @@ public:
     void push(const Form& form) const;
 
     static int controlId(const QObject* widget);  // 0 when the object has none
+
+    // Connects the notifications the widget's kind sends (click, selection
+    // change, double-click) to the given handlers; context owns the connections.
+    static void forward(QWidget* widget, QObject* context, const Notifications& to);
 
 private:
     QPointer<QWidget> root_;

@@ -25,26 +25,11 @@ void PropertyPage::bind(PageModel& model) {
 }
 
 void PropertyPage::connectWidget(QWidget* widget, int id) {
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        connect(button, &QAbstractButton::clicked, this, [this, id] { runCommand([&] { model_->command(id); }); });
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        connect(combo, &QComboBox::activated, this, [this, id] { runCommand([&] { model_->selectionChanged(id); }); });
-    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        connect(list, &QListWidget::itemSelectionChanged, this,
-                [this, id] { runCommand([&] { model_->selectionChanged(id); }); });
-        connect(list, &QListWidget::itemDoubleClicked, this,
-                [this, id] { runCommand([&] { model_->doubleClicked(id); }); });
-    } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
-        connect(tree, &QTreeWidget::itemSelectionChanged, this,
-                [this, id] { runCommand([&] { model_->selectionChanged(id); }); });
-        connect(tree, &QTreeWidget::itemDoubleClicked, this,
-                [this, id] { runCommand([&] { model_->doubleClicked(id); }); });
-    } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
-        connect(tabs, &QTabWidget::currentChanged, this,
-                [this, id] { runCommand([&] { model_->selectionChanged(id); }); });
-    } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
-        connect(bar, &QTabBar::currentChanged, this, [this, id] { runCommand([&] { model_->selectionChanged(id); }); });
-    }
+    Notifications to;
+    to.clicked = [this, id] { runCommand([&] { model_->command(id); }); };
+    to.selectionChanged = [this, id] { runCommand([&] { model_->selectionChanged(id); }); };
+    to.doubleClicked = [this, id] { runCommand([&] { model_->doubleClicked(id); }); };
+    Binder::forward(widget, this, to);
 }
 
 bool PropertyPage::killActive() {
