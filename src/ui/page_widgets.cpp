@@ -1,14 +1,56 @@
 #include "ui/page_widgets.h"
 
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include "core/text_format.h"
 #include "ui/property_page.h"
 
 namespace qv::ui {
 
-QLineEdit* makeEdit(int id, bool readOnly) {
-    auto* edit = named(new QLineEdit, id);
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-1.2345678e-012")) + 8);
+namespace {
+
+// A line edit whose preferred and least width is that of a sample text, measured
+// in its current font and style, so that it stays right when either changes.
+class SizedEdit : public QLineEdit {
+public:
+    explicit SizedEdit(const QString& widestText) : widestText_(widestText) {}
+
+    QSize sizeHint() const override { return withTextWidth(QLineEdit::sizeHint()); }
+    QSize minimumSizeHint() const override { return withTextWidth(QLineEdit::minimumSizeHint()); }
+
+private:
+    QSize withTextWidth(QSize size) const {
+        // The line edit's own inner margin is 2 pixels a side; then its text margins and frame.
+        const QMargins margins = textMargins();
+        const int inner = fontMetrics().horizontalAdvance(widestText_) + 2 * 2 + margins.left() + margins.right() + 1;
+        QStyleOptionFrame option;
+        option.initFrom(this);
+        option.rect = QRect(QPoint(), QSize(inner, size.height()));
+        option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+        option.midLineWidth = 0;
+        option.state |= QStyle::State_Sunken;
+        option.features = QStyleOptionFrame::None;
+        const QSize outer = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, size.height()), this);
+        size.setWidth(outer.width());
+        return size;
+    }
+
+    QString widestText_;
+};
+
+}  // namespace
+
+std::string widestNumber(int significantDigits) {
+    // No digit of the mantissa is 0 and none rounds to 0, so %g drops no trailing zeros.
+    return formatG(-1.2345678912345678e-100, significantDigits);
+}
+
+std::string widestExchangedNumber() { return widestNumber(15); }
+
+QLineEdit* makeEdit(int id, bool readOnly, const std::string& widestText) {
+    auto* edit = named(new SizedEdit(QString::fromStdString(widestText)), id);
     edit->setReadOnly(readOnly);
     return edit;
 }

@@ -15,8 +15,15 @@
 
 namespace qv::ui {
 
-// An edit field wide enough for a number such as -1.2345678e-012.
-QLineEdit* makeEdit(int id, bool readOnly = false);
+// The widest text "%.*g" writes at this many significant digits: a negative
+// number with a three-digit negative exponent ("-1.235e-100" at 4 digits).
+std::string widestNumber(int significantDigits);
+// The widest number of the exchange format "%.15g": "-1.23456789012346e-100".
+std::string widestExchangedNumber();
+
+// An edit field wide enough to show widestText whole, in whatever font it is
+// given later; by default wide enough for every exchanged number.
+QLineEdit* makeEdit(int id, bool readOnly = false, const std::string& widestText = widestExchangedNumber());
 // A push button that Return does not press.
 QPushButton* makeButton(int id, const char* caption);
 // A radio button in the exclusive group of its fellows.
