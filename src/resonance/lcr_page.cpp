@@ -24,8 +24,9 @@ QLayout* resonanceRow(const LcrPageLayout& layout) {
     for (const qv::ui::Captioned& result : layout.resonanceResults) {
         const int row = i / pairs, column = (i % pairs) * 2;
         results->addWidget(qv::ui::makeLabel(result.caption), row, column, Qt::AlignRight);
-        QLineEdit* edit = qv::ui::makeEdit(result.id, true);
-        if (several) edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-1.592e+006")) + 10);
+        // SerLCR's one result is exchanged at fifteen digits, ParLCR's are "%0.4g".
+        QLineEdit* edit = several ? qv::ui::makeEdit(result.id, true, qv::ui::widestNumber(4))
+                                  : qv::ui::makeEdit(result.id, true);
         results->addWidget(edit, row, column + 1);
         ++i;
     }

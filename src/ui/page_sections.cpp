@@ -46,7 +46,8 @@ QGroupBox* makePointGroup(const PointSection& section) {
     for (const Captioned& result : section.results) {
         const int row = 1 + i / 2, column = (i % 2) * 2;
         grid->addWidget(makeLabel(result.caption), row, column, Qt::AlignRight);
-        grid->addWidget(makeEdit(result.id, true), row, column + 1);
+        // The point results are written "%.4g".
+        grid->addWidget(makeEdit(result.id, true, widestNumber(4)), row, column + 1);
         ++i;
     }
     grid->setColumnStretch(1, 1);

@@ -21,7 +21,7 @@
 #include "core/page_model.h"
 #include "ui/binder.h"
 #include "ui/property_page.h"
-#include "ui/window_services.h"
+#include "support/fake_page_host.h"
 
 using qv::Form;
 using qv::ui::Binder;
@@ -260,15 +260,6 @@ TEST(BinderListBox, CaptureAndPullReadTheSelectedRows) {
 
 namespace {
 
-class NoServices : public qv::ui::WindowServices {
-public:
-    void message(QWidget*, const std::string&) override {}
-    std::optional<std::string> askSaveFileName(QWidget*, const qv::SaveFileRequest&) override { return {}; }
-    void showGraph(QWidget*, const qv::GraphRequest&) override {}
-    void showFormulas(QWidget*, const std::string&, const std::string&) override {}
-    void help(int) override {}
-};
-
 struct Call {
     std::string what;
     int id;
@@ -301,8 +292,8 @@ private:
 
 class RecordingPage : public qv::ui::PropertyPage {
 public:
-    RecordingPage(qv::ui::WindowServices& services, const std::function<void(QWidget*, QVBoxLayout*)>& build)
-        : PropertyPage(100, "Test", services) {
+    RecordingPage(qv::ui::HostFactory& hosts, const std::function<void(QWidget*, QVBoxLayout*)>& build)
+        : PropertyPage(100, "Test", hosts) {
         auto* layout = new QVBoxLayout(this);
         build(this, layout);
         bind(model);
@@ -401,11 +392,11 @@ TEST(BinderTabControl, PushSelectsAndPullReadsTheTab) {
 }
 
 TEST(BinderTabControl, AUserSwitchReachesTheModelOnceWithTheNewTab) {
-    NoServices services;
+    qv::testing::FakeHostFactory hosts;
     for (const TabKind& kind : kTabKinds) {
         SCOPED_TRACE(kind.name);
         QWidget* control = nullptr;
-        RecordingPage page(services, [&](QWidget* parent, QVBoxLayout* layout) {
+        RecordingPage page(hosts, [&](QWidget* parent, QVBoxLayout* layout) {
             control = kind.make(parent);
             layout->addWidget(control);
         });
@@ -456,11 +447,11 @@ TEST(BinderDoubleClick, ListBoxAndListControlTellTheModelWhichControl) {
              return tree->visualItemRect(tree->topLevelItem(row));
          }},
     };
-    NoServices services;
+    qv::testing::FakeHostFactory hosts;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QAbstractItemView* view = nullptr;
-        RecordingPage page(services, [&](QWidget* parent, QVBoxLayout* layout) {
+        RecordingPage page(hosts, [&](QWidget* parent, QVBoxLayout* layout) {
             view = c.make(parent);
             layout->addWidget(view);
             layout->addWidget(named(new QListWidget(parent), 1300));  // a second list that stays quiet
