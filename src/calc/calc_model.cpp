@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "calc/register_codec.h"
 #include "core/text_format.h"
 #include "core/text_parse.h"
 #include "core/utf8.h"
@@ -11,26 +10,8 @@ namespace qv::calc {
 
 namespace {
 
-// Control ids of dialog 129.
-enum : int {
-    kSaveState = 5, kUndo = 6, kRedo = 8,
-    kEditX = 1000, kEditY = 1001, kEditZ = 1002,
-    kBkSpc = 1003, kClearX = 1004, kClearAll = 1005, kClearM = 1006,
-    kHex = 1007, kDec = 1008, kOct = 1009, kBin = 1010,
-    kRad = 1011, kGrad = 1012,
-    kXtoY = 1013, kXswapY = 1014, kXswapZ = 1015,
-    kM0Add = 1016, kM0Sub = 1017, kMtoX = 1018, kMswapX = 1019, kXtoM = 1020, kXtoM0 = 1021, kM0toX = 1022,
-    kZreg = 1023, kAutoClrX = 1024, kAutoZY = 1025,
-    kAdd = 1026, kSub = 1027, kMul = 1028, kDiv = 1029, kRecip = 1030, kFact = 1031,
-    kSin = 1032, kCos = 1033, kTan = 1034, kHyp = 1035,
-    kPow = 1036, kCube = 1037, kSquare = 1038, kLn = 1039, kLog = 1040, kInvFun = 1041,
-    kDigit0 = 1042, kDigitF = 1057,
-    kSign = 1058, kPoint = 1059, kExp = 1060, kPi = 1061, kZtoX = 1062, kZtoY = 1063,
-    kPrecision = 1067, kMemoryList = 1197,
-};
+using namespace calc_ids;
 
-constexpr int kExpIconActive = 130;
-constexpr int kExpIconNormal = 205;
 constexpr double kPiValue = 3.141592653589793;
 constexpr int kMaxRegisterChars = 64;
 constexpr size_t kHistoryDepth = 64;
@@ -73,12 +54,35 @@ const char* const kTrigCaptions[12] = {"Sin",  "Cos",  "Tan",  "ASin",  "ACos", 
                                        "hSin", "hCos", "hTan", "hASin", "hACos", "hATan"};
 
 // Number of digit keys, from "0", that a radix enables.
-int digitCount(int radix) {
+int digitCount(Radix radix) {
     switch (radix) {
-    case kRadixHex: return 16;
-    case kRadixOct: return 8;
-    case kRadixBin: return 2;
-    default: return 10;
+    case Radix::Hex: return 16;
+    case Radix::Oct: return 8;
+    case Radix::Bin: return 2;
+    case Radix::Dec: break;
+    }
+    return 10;
+}
+
+// A stored radix-button index as a radix; the record reader has checked the range.
+Radix radixOf(int index) {
+    Radix radix = Radix::Dec;
+    radixFromIndex(index, &radix);
+    return radix;
+}
+
+// Stored entry modes and memory operations; out-of-range values (which the
+// record reader refuses) fall back to the first.
+EntryMode entryModeOf(int32_t value) {
+    return value == 1 ? EntryMode::Exponent : value == 2 ? EntryMode::CellChoice : EntryMode::Normal;
+}
+
+MemoryOperation memoryOperationOf(int32_t value) {
+    switch (value) {
+    case 1: return MemoryOperation::RegisterToCell;
+    case 2: return MemoryOperation::CellToRegister;
+    case 3: return MemoryOperation::Exchange;
+    default: return MemoryOperation::Clear;
     }
 }
 
@@ -127,15 +131,20 @@ void CalcModel::writeRegisters(int mask) {
     show();
 }
 
-void CalcModel::setEntryMode(int mode) {
+void CalcModel::setEntryMode(EntryMode mode) {
     entryMode_ = mode;
-    form_[kExp].image = mode == 1 ? kExpIconActive : kExpIconNormal;
+    form_[kExp].image = mode == EntryMode::Exponent ? kExpIconActive : kExpIconNormal;
 
-    int column = mode == 2 ? 3 : mode == 1 ? 2 : radix_ == kRadixDec ? 0 : 1;
+    int column = 0;
+    switch (mode) {
+    case EntryMode::Normal: column = radix_ == Radix::Dec ? 0 : 1; break;
+    case EntryMode::Exponent: column = 2; break;
+    case EntryMode::CellChoice: column = 3; break;
+    }
     for (const KeyGroup& group : kKeyGroups)
         for (int id : group.ids) form_.enable(id, group.on[column]);
-    int digits = mode == 2 ? 16 : digitCount(radix_);
-    for (int d = 0; d < 16; ++d) form_.enable(kDigit0 + d, d < digits);
+    int digits = mode == EntryMode::CellChoice ? kDigitCount : digitCount(radix_);
+    for (int d = 0; d < kDigitCount; ++d) form_.enable(digitKeyId(d), d < digits);
 
     for (int k = 0; k < 7; ++k) form_.setText(kMemoryKeys[k], kMemoryCaptions[k + (zregBox_ ? 7 : 0)]);
     for (int k = 0; k < 5; ++k) form_.setText(kFunctionKeys[k], kFunctionCaptions[k + (invFun_ ? 5 : 0)]);
@@ -149,24 +158,24 @@ void CalcModel::setEntryMode(int mode) {
 void CalcModel::initDialog() {
     show();  // the construction values
     if (!restoreSettings()) {
-        cellChoicePending_ = 0;
-        exponentEntry_ = 0;
+        cellChoicePending_ = false;
+        exponentEntry_ = false;
         mantissa_.clear();
         exponent_.clear();
         value_ = {0.0, 0.0, 0.0};
-        radix_ = kRadixDec;
-        radians_ = 0;
-        invFun_ = hyp_ = autoZY_ = autoClrX_ = 0;
-        clearXPending_ = 0;
+        radix_ = Radix::Dec;
+        angle_ = AngleUnit::Degrees;
+        invFun_ = hyp_ = autoZY_ = autoClrX_ = false;
+        clearXPending_ = false;
         cells_.fill(0.0);
         form_[kExp].image = kExpIconNormal;
         form_.setSelection(kPrecision, 15);
         precision_ = 16;
-        setEntryMode(0);
+        setEntryMode(EntryMode::Normal);
     }
     history_.clear();
     cursor_ = -1;
-    undoPending_ = 0;
+    undoPending_ = false;
     form_.enable(kUndo, false);
     form_.enable(kRedo, false);
     buildMemoryList();
@@ -175,6 +184,10 @@ void CalcModel::initDialog() {
 void CalcModel::command(int id) {
     if (id >= kDigit0 && id <= kDigitF) {
         digitKey(id - kDigit0);
+        return;
+    }
+    if (std::optional<Operation> op = operationOfKey(id)) {
+        operation(*op);
         return;
     }
     switch (id) {
@@ -186,21 +199,17 @@ void CalcModel::command(int id) {
     case kClearX: clearX(); break;
     case kClearAll: clearAll(); break;
     case kXtoY: case kXswapY: case kXswapZ: case kZtoX: case kZtoY: registerMove(id); break;
-    case kHex: setRadix(kRadixHex); break;
-    case kDec: setRadix(kRadixDec); break;
-    case kOct: setRadix(kRadixOct); break;
-    case kBin: setRadix(kRadixBin); break;
+    case kHex: setRadix(Radix::Hex); break;
+    case kDec: setRadix(Radix::Dec); break;
+    case kOct: setRadix(Radix::Oct); break;
+    case kBin: setRadix(Radix::Bin); break;
     case kAutoClrX: case kAutoZY: case kZreg: case kInvFun: case kHyp: optionBox(id); break;
-    case kRad: angleUnit(true); break;
-    case kGrad: angleUnit(false); break;
-    case kAdd: case kSub: case kMul: case kDiv: case kRecip: case kFact:
-    case kSin: case kCos: case kTan: case kPow: case kCube: case kSquare: case kLn: case kLog:
-        operation(id);
-        break;
-    case kClearM: chooseMemoryCell(0); break;
-    case kXtoM: chooseMemoryCell(1); break;
-    case kMtoX: chooseMemoryCell(2); break;
-    case kMswapX: chooseMemoryCell(3); break;
+    case kRad: angleUnit(AngleUnit::Radians); break;
+    case kGrad: angleUnit(AngleUnit::Degrees); break;
+    case kClearM: chooseMemoryCell(MemoryOperation::Clear); break;
+    case kXtoM: chooseMemoryCell(MemoryOperation::RegisterToCell); break;
+    case kMtoX: chooseMemoryCell(MemoryOperation::CellToRegister); break;
+    case kMswapX: chooseMemoryCell(MemoryOperation::Exchange); break;
     case kXtoM0: case kM0toX: case kM0Add: case kM0Sub: directMemoryKey(id); break;
     case kUndo: undo(); break;
     case kRedo: redo(); break;
@@ -214,7 +223,7 @@ void CalcModel::selectionChanged(int id) {
         int index = form_.selection(kPrecision);
         if (index < 0 || index > 15) return;
         precision_ = index + 1;
-        if (autoClrX_) clearXPending_ = 1;
+        if (autoClrX_) clearXPending_ = true;
     } else if (id == kMemoryList) {
         int row = form_.selection(kMemoryList);
         selectedRow_ = row >= 0 && row < 16 ? row : -1;
@@ -246,8 +255,8 @@ void CalcModel::digitKey(int d) {
     pushUndo();
     if (cellChoicePending_) {
         chosenCell_ = d;
-        cellChoicePending_ = 0;
-        setEntryMode(0);
+        cellChoicePending_ = false;
+        setEntryMode(EntryMode::Normal);
         applyMemoryOperation();
         return;
     }
@@ -255,7 +264,7 @@ void CalcModel::digitKey(int d) {
     if (!exponentEntry_) {
         if (clearXPending_) {
             text_[kX].clear();
-            clearXPending_ = 0;
+            clearXPending_ = false;
         }
         text_[kX] += c;
     } else {
@@ -274,11 +283,11 @@ void CalcModel::decimalPoint() {
 void CalcModel::exponentKey() {
     pushUndo();
     if (exponentEntry_) {
-        exponentEntry_ = 0;
-        setEntryMode(0);
+        exponentEntry_ = false;
+        setEntryMode(EntryMode::Normal);
         return;
     }
-    exponentEntry_ = 1;
+    exponentEntry_ = true;
     const std::string& x = text_[kX];
     size_t p = x.find_first_of("eE");
     if (p == std::string::npos) {
@@ -290,22 +299,22 @@ void CalcModel::exponentKey() {
     }
     text_[kX] = mantissa_ + "e" + exponent_;
     show();
-    setEntryMode(1);
+    setEntryMode(EntryMode::Exponent);
 }
 
 void CalcModel::changeSign() {
     pushUndo();
     if (!exponentEntry_) {
-        if (!readRegisters(1)) return;
+        if (!readRegisters(kMaskX)) return;
         value_[kX] = -value_[kX];
-        writeRegisters(1);
+        writeRegisters(kMaskX);
         return;
     }
     int32_t e = readInt(exponent_);
     // Negation in 32-bit two's complement: the most negative value stays as it is.
     int32_t negated = e == INT32_MIN ? e : -e;
     exponent_ = format("%d", negated);
-    if (!readRegisters(1)) return;
+    if (!readRegisters(kMaskX)) return;
     text_[kX] = mantissa_ + "e" + exponent_;
     show();
 }
@@ -313,7 +322,7 @@ void CalcModel::changeSign() {
 void CalcModel::piKey() {
     pushUndo();
     text_[kX] = format("%.16g", kPiValue);
-    if (autoClrX_) clearXPending_ = 1;
+    if (autoClrX_) clearXPending_ = true;
     show();
 }
 
@@ -326,17 +335,17 @@ void CalcModel::backspace() {
 
 void CalcModel::clearX() {
     pushUndo();
-    cellChoicePending_ = 0;
-    exponentEntry_ = 0;
+    cellChoicePending_ = false;
+    exponentEntry_ = false;
     text_[kX].clear();
     show();
-    setEntryMode(0);
+    setEntryMode(EntryMode::Normal);
 }
 
 void CalcModel::clearAll() {
     pushUndo();
-    cellChoicePending_ = 0;
-    exponentEntry_ = 0;
+    cellChoicePending_ = false;
+    exponentEntry_ = false;
     mantissa_.clear();
     exponent_.clear();
     value_ = {0.0, 0.0, 0.0};
@@ -344,8 +353,8 @@ void CalcModel::clearAll() {
     refreshMemoryList();
     for (std::string& t : text_) t.clear();
     show();
-    setEntryMode(0);
-    clearXPending_ = 1;
+    setEntryMode(EntryMode::Normal);
+    clearXPending_ = true;
 }
 
 void CalcModel::registerMove(int id) {
@@ -359,160 +368,71 @@ void CalcModel::registerMove(int id) {
     case kZtoY: text_[kY] = text_[kZ]; break;
     default: break;
     }
-    if (autoClrX_) clearXPending_ = 1;
+    if (autoClrX_) clearXPending_ = true;
     show();
 }
 
-void CalcModel::setRadix(int r) {
-    if (!readRegisters(7)) {
+void CalcModel::setRadix(Radix r) {
+    if (!readRegisters(kMaskAll)) {
         // The radix stays; so do the radio buttons that show it.
-        radixButtons_ = radix_;
-        form_.setRadioIndex(kRadixButtons, radix_);
+        radixButtons_ = radixIndex(radix_);
+        form_.setRadioIndex(kRadixButtons, radixButtons_);
         return;
     }
     radix_ = r;
-    writeRegisters(7);
-    setEntryMode(0);
-    if (autoClrX_) clearXPending_ = 1;
+    writeRegisters(kMaskAll);
+    setEntryMode(EntryMode::Normal);
+    if (autoClrX_) clearXPending_ = true;
 }
 
 void CalcModel::optionBox(int id) {
     readControls();
     switch (id) {
     case kAutoClrX:
-        autoClrX_ = autoClrXBox_ == 1 ? 1 : 0;
+        autoClrX_ = autoClrXBox_ == 1;
         return;
     case kAutoZY:
-        autoZY_ = autoZYBox_ != 0 ? 1 : 0;
+        autoZY_ = autoZYBox_ != 0;
         return;
-    case kInvFun: invFun_ = invFunBox_; break;
-    case kHyp: hyp_ = hypBox_; break;
+    case kInvFun: invFun_ = invFunBox_ != 0; break;
+    case kHyp: hyp_ = hypBox_ != 0; break;
     default: break;  // "Zreg" has no working copy
     }
-    setEntryMode(0);
-    if (autoClrX_) clearXPending_ = 1;
+    setEntryMode(EntryMode::Normal);
+    if (autoClrX_) clearXPending_ = true;
 }
 
 // ---------------------------------------------------------------------------
 // Operations
 
-void CalcModel::operation(int id) {
+void CalcModel::operation(Operation op) {
     pushUndo();
-    bool usesY = id == kAdd || id == kSub || id == kMul || id == kDiv || id == kPow;
-    if (!readRegisters(usesY ? 3 : 1)) return;
-    double z = 0.0;
-    if (!compute(id, z)) return;
-    value_[kZ] = z;
+    if (!readRegisters(usesY(op) ? kMaskXY : kMaskX)) return;
+    const FunctionVariant variant{invFun_, hyp_, angle_};
+    const OperationResult result = applyOperation(op, value_[kX], value_[kY], variant);
+    if (!result.ok()) {
+        host_.message(result.message);
+        return;
+    }
+    value_[kZ] = result.z;
     if (autoZY_) {
-        value_[kY] = z;
-        writeRegisters(6);
+        value_[kY] = result.z;
+        writeRegisters(kMaskYZ);
     } else {
-        writeRegisters(4);
+        writeRegisters(kMaskZ);
     }
-    if (autoClrX_) clearXPending_ = 1;
+    if (autoClrX_) clearXPending_ = true;
 }
 
-bool CalcModel::compute(int id, double& z) {
-    const double x = value_[kX];
-    const double y = value_[kY];
-    const bool degrees = !radians_;
-    auto refuse = [this](const char* text) {
-        host_.message(text);
-        return false;
-    };
-    switch (id) {
-    case kAdd: z = y + x; return true;
-    case kSub: z = y - x; return true;
-    case kMul: z = x * y; return true;
-    case kDiv:
-        if (x == 0) return refuse("Div 0");
-        z = y / x;
-        return true;
-    case kRecip:
-        if (x == 0) return refuse("Div 0");
-        z = 1 / x;
-        return true;
-    case kFact: {
-        double t = std::trunc(x);
-        if (t > 170) return refuse("TooBigX");
-        // Below -170 the product overflows; it stays infinite once past 171.
-        double n = std::fabs(t);
-        z = 1;
-        for (int i = 2; i <= 171 && i <= n; ++i) z *= i;
-        return true;
-    }
-    case kSin: case kCos: case kTan: {
-        int k = id - kSin;
-        if (!invFun_) {
-            double a = degrees ? x * kPiValue / 180 : x;
-            if (hyp_)
-                z = k == 0 ? std::sinh(a) : k == 1 ? std::cosh(a) : std::tanh(a);
-            else
-                z = k == 0 ? std::sin(a) : k == 1 ? std::cos(a) : std::tan(a);
-            return true;
-        }
-        if (!hyp_) {
-            if (k < 2 && std::fabs(x) > 1) return refuse(">1");
-            z = k == 0 ? std::asin(x) : k == 1 ? std::acos(x) : std::atan(x);
-            if (degrees) z = z * 180 / kPiValue;
-            return true;
-        }
-        if (k == 0) {
-            z = std::log(x + std::sqrt(x * x + 1));
-        } else if (k == 1) {
-            if (x > -1 && x < 1) return refuse("|x| mast be >1");
-            z = std::log(x + std::sqrt(x * x - 1));
-        } else {
-            if (x * x >= 1) return refuse("|x| mast be <1");
-            z = 0.5 * std::log((1 + x) / (1 - x));
-        }
-        return true;
-    }
-    case kLn:
-        if (invFun_) {
-            z = std::exp(x);
-            return true;
-        }
-        if (x <= 0) return refuse("NotPozitive");
-        z = std::log(x);
-        return true;
-    case kLog:
-        if (invFun_) {
-            z = std::pow(10.0, x);
-            return true;
-        }
-        if (x <= 0) return refuse("NotPozitive");
-        z = std::log10(x);
-        return true;
-    case kPow:
-        if (!invFun_) {
-            z = std::pow(x, y);
-            return true;
-        }
-        if (y == 0) return refuse("Divide 0");
-        z = std::pow(x, 1 / y);
-        return true;
-    case kCube: z = std::pow(x, invFun_ ? 0.3333333333333333 : 3.0); return true;
-    case kSquare: z = std::pow(x, invFun_ ? 0.5 : 2.0); return true;
-    default: return false;
-    }
-}
-
-void CalcModel::angleUnit(bool radians) {
+void CalcModel::angleUnit(AngleUnit unit) {
     readControls();
-    if (radians) {
-        if (radians_) return;
-        radians_ = 1;
-        if (!readRegisters(1)) return;
-        value_[kX] = value_[kX] / 180 * kPiValue;
-    } else {
-        if (!radians_) return;
-        radians_ = 0;
-        if (!readRegisters(1)) return;
-        value_[kX] = value_[kX] * 180 / kPiValue;
-    }
-    writeRegisters(1);
-    if (autoClrX_) clearXPending_ = 1;
+    if (angle_ == unit) return;
+    // The unit changes even when X cannot be read.
+    angle_ = unit;
+    if (!readRegisters(kMaskX)) return;
+    value_[kX] = unit == AngleUnit::Radians ? degreesToRadians(value_[kX]) : radiansToDegrees(value_[kX]);
+    writeRegisters(kMaskX);
+    if (autoClrX_) clearXPending_ = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -531,15 +451,15 @@ void CalcModel::directMemoryKey(int id) {
     else if (id == kM0Add) cells_[0] = cells_[0] + value_[r];
     else cells_[0] = cells_[0] - value_[r];
     refreshMemoryList();
-    if (!zregBox_ && autoClrX_) clearXPending_ = 1;
+    if (!zregBox_ && autoClrX_) clearXPending_ = true;
 }
 
-void CalcModel::chooseMemoryCell(int operation) {
+void CalcModel::chooseMemoryCell(MemoryOperation operation) {
     pushUndo();
-    cellChoicePending_ = 1;
+    cellChoicePending_ = true;
     memoryOperation_ = operation;
-    setEntryMode(2);
-    if (operation != 0 && autoClrX_) clearXPending_ = 1;
+    setEntryMode(EntryMode::CellChoice);
+    if (operation != MemoryOperation::Clear && autoClrX_) clearXPending_ = true;
 }
 
 void CalcModel::applyMemoryOperation() {
@@ -548,23 +468,21 @@ void CalcModel::applyMemoryOperation() {
     double& cell = cells_[static_cast<size_t>(chosenCell_)];
     const int r = memoryRegister();
     switch (memoryOperation_) {
-    case 0:
+    case MemoryOperation::Clear:
         cell = 0;
         break;
-    case 1:
+    case MemoryOperation::RegisterToCell:
         if (!readRegisters(memoryMask())) return;
         cell = value_[r];
         break;
-    case 2:
+    case MemoryOperation::CellToRegister:
         value_[r] = cell;
         writeRegisters(memoryMask());
         break;
-    case 3:
+    case MemoryOperation::Exchange:
         if (!readRegisters(memoryMask())) return;
         std::swap(value_[r], cell);
         writeRegisters(memoryMask());
-        break;
-    default:
         break;
     }
     refreshMemoryList();
@@ -606,12 +524,12 @@ void CalcModel::takeSnapshot() {
     s.radix = radixButtons_;
     s.reserved = reserved_;
     s.chosenCell = chosenCell_;
-    s.memoryOperation = memoryOperation_;
-    s.entryMode = entryMode_;
+    s.memoryOperation = static_cast<int32_t>(memoryOperation_);
+    s.entryMode = static_cast<int32_t>(entryMode_);
     s.precision = precision_;
-    s.exponentEntry = exponentEntry_;
-    s.cellChoicePending = cellChoicePending_;
-    s.clearXPending = clearXPending_;
+    s.exponentEntry = exponentEntry_ ? 1 : 0;
+    s.cellChoicePending = cellChoicePending_ ? 1 : 0;
+    s.clearXPending = clearXPending_ ? 1 : 0;
     s.cells = cells_;
 }
 
@@ -624,24 +542,27 @@ void CalcModel::applySnapshot() {
     exponent_ = s.exponent;
     zregBox_ = s.zreg;
     angleButtons_ = s.angleButtons;
-    radians_ = s.angleButtons == 0 ? 1 : 0;
+    angle_ = s.angleButtons == 0 ? AngleUnit::Radians : AngleUnit::Degrees;
     autoClrXBox_ = s.autoClrX;
-    autoClrX_ = s.autoClrX != 0 ? 1 : 0;
+    autoClrX_ = s.autoClrX != 0;
     autoZYBox_ = s.autoZY;
-    autoZY_ = s.autoZY != 0 ? 1 : 0;
-    invFunBox_ = invFun_ = s.invFun;
-    hypBox_ = hyp_ = s.hyp;
-    radixButtons_ = radix_ = s.radix;
+    autoZY_ = s.autoZY != 0;
+    invFunBox_ = s.invFun;
+    invFun_ = s.invFun != 0;
+    hypBox_ = s.hyp;
+    hyp_ = s.hyp != 0;
+    radixButtons_ = s.radix;
+    radix_ = radixOf(s.radix);
     reserved_ = s.reserved;
     chosenCell_ = s.chosenCell;
-    memoryOperation_ = s.memoryOperation;
-    entryMode_ = s.entryMode;
+    memoryOperation_ = memoryOperationOf(s.memoryOperation);
+    entryMode_ = entryModeOf(s.entryMode);
     precision_ = s.precision;
     form_.setSelection(kPrecision, precision_ - 1);
     setEntryMode(entryMode_);
-    exponentEntry_ = s.exponentEntry;
-    cellChoicePending_ = s.cellChoicePending;
-    clearXPending_ = s.clearXPending;
+    exponentEntry_ = s.exponentEntry != 0;
+    cellChoicePending_ = s.cellChoicePending != 0;
+    clearXPending_ = s.clearXPending != 0;
     cells_ = s.cells;
     show();
     refreshMemoryList();
@@ -660,7 +581,7 @@ void CalcModel::pushUndo() {
     cursor_ = static_cast<int>(history_.size()) - 1;
     form_.enable(kUndo, true);
     form_.enable(kRedo, false);
-    undoPending_ = 1;
+    undoPending_ = true;
 }
 
 void CalcModel::applyRecord(int index) {
@@ -671,7 +592,7 @@ void CalcModel::applyRecord(int index) {
 void CalcModel::undo() {
     if (undoPending_) {
         pushUndo();  // records the state shown now, so that Redo can return to it
-        undoPending_ = 0;
+        undoPending_ = false;
         cursor_ = static_cast<int>(history_.size()) - 2;
     } else {
         if (cursor_ < 1) return;
@@ -693,8 +614,12 @@ void CalcModel::redo() {
 
 void CalcModel::saveSettings() {
     takeSnapshot();
-    settings_.writeBinary("Settings", "Data", encodeFullData(snapshot_));
-    clearXPending_ = 1;
+    const bool saved = settings_.writeBinary("Settings", "Data", encodeFullData(snapshot_));
+    clearXPending_ = true;
+    if (!saved && !saveFailureShown_) {
+        saveFailureShown_ = true;
+        host_.message(calc_messages::kCantSave);
+    }
 }
 
 bool CalcModel::restoreSettings() {
@@ -702,7 +627,7 @@ bool CalcModel::restoreSettings() {
     std::optional<FullData> data;
     if (block) data = decodeFullData(*block);
     if (!data) {
-        host_.message("Can't restore data");
+        host_.message(calc_messages::kCantRestore);
         return false;
     }
     snapshot_ = *data;

@@ -3,22 +3,31 @@
 // radixes, arithmetic and transcendental operations, sixteen memory cells,
 // undo and redo, and a state kept across runs in the settings store.
 //
-// Control ids are those of dialog 129. The register texts live in the edit
-// fields 1000 (X), 1001 (Y) and 1002 (Z); a register's value is parsed from its
-// text only when an operation needs it, and results are written back as text.
+// The register texts live in the edit fields X, Y and Z (calc_ids.h); a
+// register's value is parsed from its text only when an operation needs it,
+// and results are written back as text.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "calc/calc_ids.h"
+#include "calc/calc_operations.h"
 #include "calc/full_data.h"
+#include "calc/register_codec.h"
 #include "core/exchange.h"
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
 
 namespace qv::calc {
+
+// Entry modes drive the enabling of the keys; the values are those of the stored record.
+enum class EntryMode { Normal = 0, Exponent = 1, CellChoice = 2 };
+
+// What the digit key after a cell key does with the cell it names; values as stored.
+enum class MemoryOperation { Clear = 0, RegisterToCell = 1, CellToRegister = 2, Exchange = 3 };
 
 class CalcModel : public qv::PageModel {
 public:
@@ -31,9 +40,9 @@ public:
     void initDialog() override;
     // Every key, check box and radio button of the page.
     void command(int id) override;
-    // 1067: precision; 1197: the selected row of the memory list.
+    // The precision list, and the selected row of the memory list.
     void selectionChanged(int id) override;
-    // 1197: the selected memory cell into X (or Z with "Zreg").
+    // Memory list: the selected memory cell into X (or Z with "Zreg").
     void doubleClicked(int id) override;
     // Saves the state, then reads the fields; false keeps the tab when a field fails.
     bool killActive() override;
@@ -42,14 +51,16 @@ public:
     void close() override;
 
 private:
+    // Indices of the registers and their bits in a register mask.
     enum Reg { kX = 0, kY = 1, kZ = 2 };
+    static constexpr int kMaskX = 1, kMaskZ = 4, kMaskXY = 3, kMaskYZ = 6, kMaskAll = 7;
 
     // Field exchange with the controls.
     bool readControls();                  // the form into the members; false after the message
     void show();                          // the members into the form
     bool readRegisters(int mask);
     void writeRegisters(int mask);
-    void setEntryMode(int mode);
+    void setEntryMode(EntryMode mode);
 
     // Entry keys and register moves.
     void digitKey(int d);
@@ -61,19 +72,18 @@ private:
     void clearX();
     void clearAll();
     void registerMove(int id);
-    void setRadix(int r);
+    void setRadix(Radix r);
     void optionBox(int id);
 
     // Operations.
-    void operation(int id);
-    bool compute(int id, double& z);      // false after a check's message
-    void angleUnit(bool radians);
+    void operation(Operation op);
+    void angleUnit(AngleUnit unit);
 
     // Memory.
     int memoryRegister() const { return zregBox_ ? kZ : kX; }
-    int memoryMask() const { return zregBox_ ? 4 : 1; }
+    int memoryMask() const { return zregBox_ ? kMaskZ : kMaskX; }
     void directMemoryKey(int id);
-    void chooseMemoryCell(int operation);
+    void chooseMemoryCell(MemoryOperation operation);
     void applyMemoryOperation();
     void refreshMemoryList();
     void buildMemoryList();
@@ -85,7 +95,7 @@ private:
     void undo();
     void redo();
     void applyRecord(int index);
-    void saveSettings();
+    void saveSettings();                  // "Can't save data" at the first failed save of the run
     bool restoreSettings();
 
     qv::PageHost& host_;
@@ -99,30 +109,34 @@ private:
     std::string mantissa_, exponent_;     // the two parts of X during exponent entry
 
     // Modes and options.
-    int radix_ = 1;                       // 0 HEX, 1 DEC, 2 OCT, 3 BIN
-    int radixButtons_ = 1;
-    int angleButtons_ = 1;                // 0 "RAD", 1 "Grad"
-    int radians_ = 0;
+    Radix radix_ = Radix::Dec;
+    int radixButtons_ = 1;                // index of the checked radix radio, as exchanged and stored
+    int angleButtons_ = 1;                // 0 "RAD", 1 "Grad", as exchanged and stored
+    AngleUnit angle_ = AngleUnit::Degrees;
     int precision_ = 16;
-    int entryMode_ = 0;                   // 0 normal, 1 exponent entry, 2 memory-cell choice
-    int exponentEntry_ = 0;
-    int clearXPending_ = 0;
+    EntryMode entryMode_ = EntryMode::Normal;
+    bool exponentEntry_ = false;
+    bool clearXPending_ = false;
+    // The check boxes as exchanged and stored, and the working copies the operations use.
     int zregBox_ = 0, autoClrXBox_ = 0, autoZYBox_ = 0, invFunBox_ = 0, hypBox_ = 0;
-    int invFun_ = 0, hyp_ = 0, autoClrX_ = 0, autoZY_ = 0;
+    bool invFun_ = false, hyp_ = false, autoClrX_ = false, autoZY_ = false;
     int reserved_ = 0;
 
     // Memory.
     std::array<double, 16> cells_{};
-    int memoryOperation_ = 0;
+    MemoryOperation memoryOperation_ = MemoryOperation::Clear;
     int chosenCell_ = 0;
-    int cellChoicePending_ = 0;
+    bool cellChoicePending_ = false;
     int selectedRow_ = -1;
 
     // History.
     std::vector<FullData> history_;
     int cursor_ = -1;
-    int undoPending_ = 0;
+    bool undoPending_ = false;
     FullData snapshot_;
+
+    // A failed save is reported once a run; later failures stay silent.
+    bool saveFailureShown_ = false;
 };
 
 }  // namespace qv::calc

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "calc/calc_ids.h"
+
 #include "core/text_format.h"
 #include "core/text_parse.h"
 #include "core/utf8.h"
@@ -24,48 +26,56 @@ uint32_t pattern32(double value) { return static_cast<uint32_t>(truncateToInt32(
 
 }  // namespace
 
-std::string parseRegister(std::string& text, int radix, double* value) {
+bool radixFromIndex(int index, Radix* radix) {
+    if (index < 0 || index > 3) return false;
+    *radix = static_cast<Radix>(index);
+    return true;
+}
+
+std::string parseRegister(std::string& text, Radix radix, double* value) {
     switch (radix) {
-    case kRadixHex:
+    case Radix::Hex:
         *value = scanHex32(text);
         return {};
-    case kRadixOct:
+    case Radix::Oct:
         *value = scanOct32(text);
         return {};
-    case kRadixBin: {
+    case Radix::Bin: {
         trim(text);
-        if (utf8Length(text) > 32) return kTooLongString;
+        if (utf8Length(text) > 32) return calc_messages::kTooLongString;
         uint32_t bits = 0;
         for (char c : text) {
             bits <<= 1;
-            if (c != '0' && c != '1') return kErrorSymbol;
+            if (c != '0' && c != '1') return calc_messages::kErrorSymbol;
             if (c == '1') bits |= 1u;
         }
         *value = bits;
         return {};
     }
-    default:
-        *value = readDouble(text);
-        return {};
+    case Radix::Dec:
+        break;
     }
+    *value = readDouble(text);
+    return {};
 }
 
-std::string formatRegister(double value, int radix, int precision) {
+std::string formatRegister(double value, Radix radix, int precision) {
     switch (radix) {
-    case kRadixHex:
+    case Radix::Hex:
         return format("%X", pattern32(value));
-    case kRadixOct:
+    case Radix::Oct:
         return format("%o", pattern32(value));
-    case kRadixBin: {
+    case Radix::Bin: {
         uint32_t bits = pattern32(value);
         std::string out;
         for (int i = 31; i >= 0; --i) out += ((bits >> i) & 1u) ? '1' : '0';
         size_t first = out.find('1');
         return first == std::string::npos ? out : out.substr(first);
     }
-    default:
-        return formatG(value, precision);
+    case Radix::Dec:
+        break;
     }
+    return formatG(value, precision);
 }
 
 }  // namespace qv::calc

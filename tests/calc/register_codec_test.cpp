@@ -13,23 +13,23 @@ using namespace qv::calc;
 
 TEST(RegisterCodec, ReadsEveryRadix) {
     struct Case {
-        int radix;
+        Radix radix;
         std::string text;
         double value;
     };
     const Case cases[] = {
-        {kRadixHex, "-1", 4294967295.0},  {kRadixHex, "12G", 18},        {kRadixHex, "", 0},
-        {kRadixHex, "0x1f", 31},          {kRadixHex, " ff", 255},       {kRadixHex, "100000001", 1},
-        {kRadixOct, "17", 15},            {kRadixOct, "-1", 4294967295.0}, {kRadixOct, "8", 0},
-        {kRadixDec, "1.5e2abc", 150},     {kRadixDec, "abc", 0},         {kRadixDec, " -2.5", -2.5},
-        {kRadixBin, "101", 5},            {kRadixBin, "", 0},            {kRadixBin, std::string(32, '1'), 4294967295.0},
-        {kRadixBin, "0001", 1},           {kRadixBin, "\t 110 \n", 6},
+        {Radix::Hex, "-1", 4294967295.0},  {Radix::Hex, "12G", 18},        {Radix::Hex, "", 0},
+        {Radix::Hex, "0x1f", 31},          {Radix::Hex, " ff", 255},       {Radix::Hex, "100000001", 1},
+        {Radix::Oct, "17", 15},            {Radix::Oct, "-1", 4294967295.0}, {Radix::Oct, "8", 0},
+        {Radix::Dec, "1.5e2abc", 150},     {Radix::Dec, "abc", 0},         {Radix::Dec, " -2.5", -2.5},
+        {Radix::Bin, "101", 5},            {Radix::Bin, "", 0},            {Radix::Bin, std::string(32, '1'), 4294967295.0},
+        {Radix::Bin, "0001", 1},           {Radix::Bin, "\t 110 \n", 6},
     };
     for (const Case& c : cases) {
         std::string text = c.text;
         double value = -123;
         EXPECT_EQ(parseRegister(text, c.radix, &value), "") << c.text;
-        EXPECT_EQ(value, c.value) << c.radix << " " << c.text;
+        EXPECT_EQ(value, c.value) << radixIndex(c.radix) << " " << c.text;
     }
 }
 
@@ -51,7 +51,7 @@ TEST(RegisterCodec, BinaryTextIsTrimmedOrRefused) {
     for (const Case& c : cases) {
         std::string text = c.text;
         double value = 0;
-        EXPECT_EQ(parseRegister(text, kRadixBin, &value), c.message) << c.text;
+        EXPECT_EQ(parseRegister(text, Radix::Bin, &value), c.message) << c.text;
         EXPECT_EQ(text, c.trimmed);
     }
 }
@@ -61,27 +61,27 @@ TEST(RegisterCodec, WritesEveryRadix) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         double value;
-        int radix;
+        Radix radix;
         int precision;
         std::string text;
     };
     const Case cases[] = {
-        {4294967295.0, kRadixHex, 16, "80000000"}, {-5, kRadixHex, 16, "FFFFFFFB"},
-        {2147483647, kRadixHex, 16, "7FFFFFFF"},   {2147483648.0, kRadixHex, 16, "80000000"},
-        {-2147483648.0, kRadixHex, 16, "80000000"}, {-2147483649.0, kRadixHex, 16, "80000000"},
-        {-2147483648.9, kRadixHex, 16, "80000000"}, {2.9, kRadixHex, 16, "2"},
-        {-2.9, kRadixHex, 16, "FFFFFFFE"},          {255.9, kRadixHex, 16, "FF"},
-        {nan, kRadixHex, 16, "80000000"},          {inf, kRadixOct, 16, "20000000000"},
-        {-inf, kRadixBin, 16, "10000000000000000000000000000000"},
-        {1e300, kRadixHex, 16, "80000000"},        {8, kRadixOct, 16, "10"},
-        {-1, kRadixOct, 16, "37777777777"},        {0, kRadixBin, 16, std::string(32, '0')},
-        {0.7, kRadixBin, 16, std::string(32, '0')}, {5, kRadixBin, 16, "101"},
-        {-1, kRadixBin, 16, std::string(32, '1')}, {1e20, kRadixDec, 1, "1e+020"},
-        {2.9, kRadixDec, 16, "2.9"},               {1.0 / 3, kRadixDec, 3, "0.333"},
-        {-0.0, kRadixDec, 16, "-0"},               {123456, kRadixDec, 2, "1.2e+005"},
+        {4294967295.0, Radix::Hex, 16, "80000000"}, {-5, Radix::Hex, 16, "FFFFFFFB"},
+        {2147483647, Radix::Hex, 16, "7FFFFFFF"},   {2147483648.0, Radix::Hex, 16, "80000000"},
+        {-2147483648.0, Radix::Hex, 16, "80000000"}, {-2147483649.0, Radix::Hex, 16, "80000000"},
+        {-2147483648.9, Radix::Hex, 16, "80000000"}, {2.9, Radix::Hex, 16, "2"},
+        {-2.9, Radix::Hex, 16, "FFFFFFFE"},          {255.9, Radix::Hex, 16, "FF"},
+        {nan, Radix::Hex, 16, "80000000"},          {inf, Radix::Oct, 16, "20000000000"},
+        {-inf, Radix::Bin, 16, "10000000000000000000000000000000"},
+        {1e300, Radix::Hex, 16, "80000000"},        {8, Radix::Oct, 16, "10"},
+        {-1, Radix::Oct, 16, "37777777777"},        {0, Radix::Bin, 16, std::string(32, '0')},
+        {0.7, Radix::Bin, 16, std::string(32, '0')}, {5, Radix::Bin, 16, "101"},
+        {-1, Radix::Bin, 16, std::string(32, '1')}, {1e20, Radix::Dec, 1, "1e+020"},
+        {2.9, Radix::Dec, 16, "2.9"},               {1.0 / 3, Radix::Dec, 3, "0.333"},
+        {-0.0, Radix::Dec, 16, "-0"},               {123456, Radix::Dec, 2, "1.2e+005"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(formatRegister(c.value, c.radix, c.precision), c.text) << c.value << " radix " << c.radix;
+        EXPECT_EQ(formatRegister(c.value, c.radix, c.precision), c.text) << c.value << " radix " << radixIndex(c.radix);
 }
 
 }  // namespace
