@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -14,11 +15,6 @@ namespace {
 using qv::calc::decodeFullData;
 using qv::calc::encodeFullData;
 using qv::calc::FullData;
-
-int32_t int32At(const std::vector<uint8_t>& b, size_t at) {
-    return static_cast<int32_t>(static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
-                                static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24);
-}
 
 void putInt32(std::vector<uint8_t>& b, size_t at, int32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
@@ -58,33 +54,118 @@ FullData sample() {
     return d;
 }
 
-TEST(FullData, BytesFollowTheRecordLayout) {
-    const std::vector<uint8_t> b = encodeFullData(sample());
+// The offset of the first byte where two blocks differ, or -1.
+long firstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<long>(i);
+    return a.size() == b.size() ? -1 : static_cast<long>(n);
+}
+
+void putText(std::vector<uint8_t>& b, size_t at, const std::string& bytes) {
+    std::memcpy(&b[at], bytes.data(), bytes.size());
+}
+
+// Cell i holds +-2^(i-8), negative for odd i: its IEEE-754 pattern has the
+// biased exponent 1015 + i, no mantissa bits, and the sign bit for odd i.
+double cellValue(size_t i) { return (i % 2 ? -1.0 : 1.0) * std::ldexp(1.0, static_cast<int>(i) - 8); }
+void putCell(std::vector<uint8_t>& b, size_t i) {
+    const uint64_t bits = (static_cast<uint64_t>(1015 + i) << 52) | (i % 2 ? uint64_t{1} << 63 : 0);
+    for (int k = 0; k < 8; ++k) b[380 + 8 * i + static_cast<size_t>(k)] = static_cast<uint8_t>(bits >> (8 * k));
+}
+
+TEST(FullData, EveryFieldHasItsOwnBytes) {
+    FullData d;
+    d.xText = "x1";
+    d.yText = "Ёж";
+    d.zText = "zzz3";
+    d.mantissa = "m4444";
+    d.exponent = "e55555";
+    // Fifteen distinct integers, each field by name.
+    d.zreg = 0x01010101;
+    d.angleButtons = 0x02020202;
+    d.autoClrX = 0x03030303;
+    d.autoZY = 0x04040404;
+    d.invFun = 0x05050505;
+    d.hyp = 0x06060606;
+    d.radix = 0x07070707;
+    d.reserved = -7;
+    d.chosenCell = 0x09090909;
+    d.memoryOperation = 0x0A0A0A0A;
+    d.entryMode = 0x0B0B0B0B;
+    d.precision = 0x0C0C0C0C;
+    d.exponentEntry = 0x0D0D0D0D;
+    d.cellChoicePending = 0x0E0E0E0E;
+    d.clearXPending = 0x0F0F0F0F;
+    for (size_t i = 0; i < 16; ++i) d.cells[i] = cellValue(i);
+
+    std::vector<uint8_t> expected(508, 0);
+    putText(expected, 0, "x1");
+    putText(expected, 64, "\xA8\xE6");  // "Ёж" in code page 1251
+    putText(expected, 128, "zzz3");
+    putText(expected, 192, "m4444");
+    putText(expected, 256, "e55555");
+    const std::pair<size_t, int32_t> ints[] = {
+        {320, 0x01010101}, {324, 0x02020202}, {328, 0x03030303}, {332, 0x04040404}, {336, 0x05050505},
+        {340, 0x06060606}, {344, 0x07070707}, {348, -7},         {352, 0x09090909}, {356, 0x0A0A0A0A},
+        {360, 0x0B0B0B0B}, {364, 0x0C0C0C0C}, {368, 0x0D0D0D0D}, {372, 0x0E0E0E0E}, {376, 0x0F0F0F0F},
+    };
+    for (const auto& [offset, value] : ints) putInt32(expected, offset, value);
+    for (size_t i = 0; i < 16; ++i) putCell(expected, i);
+    // Spot checks of the hand layout itself: little-endian -7 and m[0] = 2^-8.
+    ASSERT_EQ(expected[348], 0xF9);
+    ASSERT_EQ(expected[351], 0xFF);
+    ASSERT_EQ(expected[386], 0x70);
+    ASSERT_EQ(expected[387], 0x3F);
+
+    const std::vector<uint8_t> b = encodeFullData(d);
     ASSERT_EQ(b.size(), 508u);
+    EXPECT_EQ(firstDifference(b, expected), -1);
+}
 
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data()), 6), std::string("12e-3\0", 6));
-    EXPECT_EQ(b[64], 0xA8);  // "Ё" in code page 1251
-    EXPECT_EQ(b[65], 0xE6);  // "ж"
-    EXPECT_EQ(b[66], 0);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[128]), 8), "FFFFFFFB");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[192]), 3), std::string("12\0", 3));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[256]), 3), std::string("-3\0", 3));
-    // Unused text bytes are zero.
-    for (size_t i = 6; i < 64; ++i) ASSERT_EQ(b[i], 0) << i;
+TEST(FullData, EveryFieldIsReadFromItsOwnBytes) {
+    // The numeric fields with distinct values in their ranges; the nine flags
+    // can only be 0 or 1, so each block sets exactly one of them.
+    std::vector<uint8_t> base(508, 0);
+    putText(base, 0, "x1");
+    putText(base, 64, "\xA8\xE6");
+    putText(base, 128, "zzz3");
+    putText(base, 192, "m4444");
+    putText(base, 256, "e55555");
+    putInt32(base, 344, 3);   // radix
+    putInt32(base, 348, -7);  // reserved
+    putInt32(base, 352, 13);  // chosen cell
+    putInt32(base, 356, 2);   // memory operation
+    putInt32(base, 360, 1);   // entry mode
+    putInt32(base, 364, 9);   // precision
+    for (size_t i = 0; i < 16; ++i) putCell(base, i);
 
-    const std::pair<size_t, int32_t> ints[] = {{320, 1}, {324, 0},  {328, 1},  {332, 0}, {336, 1},
-                                               {340, 1}, {344, 2},  {348, -7}, {352, 10}, {356, 3},
-                                               {360, 1}, {364, 9},  {368, 1},  {372, 0}, {376, 1}};
-    for (const auto& [offset, value] : ints) EXPECT_EQ(int32At(b, offset), value) << offset;
-    EXPECT_EQ(b[348], 0xF9);  // little-endian: -7 is F9 FF FF FF
-    EXPECT_EQ(b[351], 0xFF);
-
-    // m[0] = 1.0 is 3FF0000000000000, written low byte first at 380.
-    const uint8_t one[8] = {0, 0, 0, 0, 0, 0, 0xF0, 0x3F};
-    EXPECT_EQ(std::memcmp(&b[380], one, 8), 0);
-    // m[15] = -2.0 is C000000000000000, the last eight bytes.
-    const uint8_t minusTwo[8] = {0, 0, 0, 0, 0, 0, 0, 0xC0};
-    EXPECT_EQ(std::memcmp(&b[500], minusTwo, 8), 0);
+    using Flag = int32_t FullData::*;
+    const std::pair<size_t, Flag> flags[] = {
+        {320, &FullData::zreg},          {324, &FullData::angleButtons},      {328, &FullData::autoClrX},
+        {332, &FullData::autoZY},        {336, &FullData::invFun},            {340, &FullData::hyp},
+        {368, &FullData::exponentEntry}, {372, &FullData::cellChoicePending}, {376, &FullData::clearXPending},
+    };
+    for (const auto& [setOffset, setFlag] : flags) {
+        std::vector<uint8_t> b = base;
+        putInt32(b, setOffset, 1);
+        auto d = decodeFullData(b);
+        ASSERT_TRUE(d) << setOffset;
+        EXPECT_EQ(d->xText, "x1");
+        EXPECT_EQ(d->yText, "Ёж");
+        EXPECT_EQ(d->zText, "zzz3");
+        EXPECT_EQ(d->mantissa, "m4444");
+        EXPECT_EQ(d->exponent, "e55555");
+        EXPECT_EQ(d->radix, 3);
+        EXPECT_EQ(d->reserved, -7);
+        EXPECT_EQ(d->chosenCell, 13);
+        EXPECT_EQ(d->memoryOperation, 2);
+        EXPECT_EQ(d->entryMode, 1);
+        EXPECT_EQ(d->precision, 9);
+        for (const auto& [offset, flag] : flags)
+            EXPECT_EQ((*d).*flag, offset == setOffset ? 1 : 0) << "flag at " << offset << ", set " << setOffset;
+        for (size_t i = 0; i < 16; ++i) EXPECT_EQ(d->cells[i], cellValue(i)) << i;
+    }
 }
 
 TEST(FullData, RoundTripKeepsEveryField) {
