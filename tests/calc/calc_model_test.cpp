@@ -31,8 +31,9 @@ public:
         return it->second;
     }
     bool writeBinary(const std::string& section, const std::string& name, const std::vector<uint8_t>& data) override {
-        values[{section, name}] = data;
         ++writes;
+        if (failWrites) return false;
+        values[{section, name}] = data;
         return true;
     }
     std::vector<uint8_t>* data() {
@@ -42,6 +43,7 @@ public:
 
     std::map<std::pair<std::string, std::string>, std::vector<uint8_t>> values;
     int writes = 0;
+    bool failWrites = false;  // every write fails, as on a folder that cannot be written
 };
 
 enum Id {
@@ -243,6 +245,32 @@ TEST_F(CalcTest, SavingMakesTheNextDigitStartANewX) {
         EXPECT_EQ(stored->xText, "12");
     }
     EXPECT_EQ(settings.writes, 5);
+}
+
+TEST_F(CalcTest, OnlyTheFirstFailedSaveOfARunIsReported) {
+    settings.failWrites = true;
+    const std::vector<std::function<void(CalcModel&)>> saves = {
+        [](CalcModel& m) { m.command(kSaveState); }, [](CalcModel& m) { EXPECT_TRUE(m.killActive()); },
+        [](CalcModel& m) { m.apply(); },           [](CalcModel& m) { m.cancel(); },
+        [](CalcModel& m) { m.close(); }};
+    // Each kind of save is the first of a run once, and a later one once.
+    for (size_t first = 0; first < saves.size(); ++first) {
+        startClean();
+        saves[first](*model);
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Can't save data"}) << "first " << first;
+        host.messages.clear();
+        for (const auto& save : saves) save(*model);
+        EXPECT_TRUE(host.messages.empty()) << "after " << first;
+        // A failed save still makes the next digit start a new X.
+        type(kX, "12");
+        press("3");
+        EXPECT_EQ(text(kX), "3");
+    }
+    // Saves that succeed say nothing.
+    settings.failWrites = false;
+    startClean();
+    for (const auto& save : saves) save(*model);
+    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(CalcTest, LeavingTheTabWithATooLongTextIsRefused) {
