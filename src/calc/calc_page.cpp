@@ -17,12 +17,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "calc/calc_ids.h"
 #include "ui/page_widgets.h"
 
 namespace qv::calc {
 
 namespace {
 
+using namespace calc_ids;
 using qv::ui::named;
 
 // A calculator key: as narrow as its caption allows, so that the keypad stays
@@ -106,7 +108,7 @@ CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
     const struct {
         int id;
         const char* label;
-    } registerRows[] = {{1002, "Z\n(result)"}, {1001, "Y\n(oper2)"}, {1000, "X\n(oper1)"}};
+    } registerRows[] = {{kEditZ, "Z\n(result)"}, {kEditY, "Y\n(oper2)"}, {kEditX, "X\n(oper1)"}};
     for (int row = 0; row < 3; ++row) {
         auto* edit = b.add(named(new QLineEdit, registerRows[row].id));
         edit->setValidator(new TypingLimit(kRegisterTypingLimit, edit));
@@ -123,103 +125,115 @@ CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
     registers->setColumnStretch(1, 1);
 
     // Keypad: editing keys on top, the hexadecimal digits above the decimal
-    // ones, the arithmetic keys in the fourth column; at the right, set apart,
-    // the register moves and the history keys.
+    // ones, the arithmetic keys in the fourth column, the register moves and
+    // the history keys in the fifth. One grid of equally wide columns.
     auto* keypad = tightGrid();
+    std::vector<Key*> keypadKeys;
+    auto place = [&](Key* key, int row, int col, int span = 1) {
+        keypad->addWidget(key, row, col, 1, span);
+        if (span == 1) keypadKeys.push_back(key);
+        return key;
+    };
     const int digitRows[5][3] = {{13, 14, 15}, {10, 11, 12}, {7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
     const struct {
         int id;
         const char* caption;
-    } fourthColumn[5] = {{1029, "Y / X"}, {1028, "Y * X"}, {1027, "Y - X"}, {1026, "Y + X"}, {1061, "PI"}},
-      sideColumn[7] = {{1013, "X->Y"}, {1014, "X<->Y"}, {1015, "X<->Z"}, {1062, "Z->X"},
-                       {1063, "Z->Y"}, {6, "Undo"},    {8, "Redo"}};
-    static const char* const digitCaptions[16] = {"0", "1", "2", "3", "4", "5", "6", "7",
-                                                  "8", "9", "A", "B", "C", "D", "E", "F"};
+    } fourthColumn[5] = {{kDiv, "Y / X"}, {kMul, "Y * X"}, {kSub, "Y - X"}, {kAdd, "Y + X"}, {kPi, "PI"}},
+      sideColumn[7] = {{kXtoY, "X->Y"}, {kXswapY, "X<->Y"}, {kXswapZ, "X<->Z"}, {kZtoX, "Z->X"},
+                       {kZtoY, "Z->Y"}, {kUndo, "Undo"},    {kRedo, "Redo"}};
+    static const char* const digitCaptions[kDigitCount] = {"0", "1", "2", "3", "4", "5", "6", "7",
+                                                           "8", "9", "A", "B", "C", "D", "E", "F"};
     Key* exp = nullptr;
+    Key* clearAll = nullptr;
     for (int row = 0; row < 7; ++row) {
         if (row == 0) {
-            keypad->addWidget(b.key(1003, "BkSpc"), 0, 0);
-            keypad->addWidget(b.key(1004, "Clear X"), 0, 1);
-            keypad->addWidget(b.key(1005, "Clear All"), 0, 2, 1, 2);
+            place(b.key(kBkSpc, "BkSpc"), 0, 0);
+            place(b.key(kClearX, "Clear X"), 0, 1);
+            clearAll = place(b.key(kClearAll, "Clear All"), 0, 2, 2);
         } else if (row <= 5) {
             for (int col = 0; col < 3; ++col) {
                 int d = digitRows[row - 1][col];
-                keypad->addWidget(b.key(1042 + d, digitCaptions[d]), row, col);
+                place(b.key(digitKeyId(d), digitCaptions[d]), row, col);
             }
-            keypad->addWidget(b.key(fourthColumn[row - 1].id, fourthColumn[row - 1].caption), row, 3);
+            place(b.key(fourthColumn[row - 1].id, fourthColumn[row - 1].caption), row, 3);
         } else {
-            keypad->addWidget(b.key(1042, "0"), row, 0);
-            keypad->addWidget(b.key(1059, ","), row, 1);
-            keypad->addWidget(b.key(1058, "+/-"), row, 2);
-            exp = b.key(1060, "Exp");
-            keypad->addWidget(exp, row, 3);
+            place(b.key(digitKeyId(0), "0"), row, 0);
+            place(b.key(kPoint, ","), row, 1);
+            place(b.key(kSign, "+/-"), row, 2);
+            exp = place(b.key(kExp, "Exp"), row, 3);
         }
-        keypad->addWidget(b.key(sideColumn[row].id, sideColumn[row].caption), row, 5);
+        place(b.key(sideColumn[row].id, sideColumn[row].caption), row, 4);
     }
-    keypad->setColumnMinimumWidth(4, 6);  // a gap between the keypad and the moves
     // The "Exp" key shows a picture of the word (twice as wide as high) instead of its caption.
     exp->setToolTip(QStringLiteral("Exp"));
     const int h = exp->fontMetrics().height() * 6 / 5;
     exp->setIconSize(QSize(2 * h, h));
+    // Every key of the grid as wide as the widest and two text lines high, so
+    // that the keypad is about as tall as the groups beside it; "Clear All"
+    // spans two columns. The keys keep this size in a larger window.
+    QSize keySize(0, 2 * exp->fontMetrics().height());
+    for (Key* key : keypadKeys) keySize = keySize.expandedTo(key->sizeHint());
+    for (Key* key : keypadKeys) key->setFixedSize(keySize);
+    clearAll->setFixedSize(2 * keySize.width() + keypad->horizontalSpacing(), keySize.height());
 
     // Functions: reciprocal, factorial, logarithms and powers with their inverses.
     auto* func = tightGrid();
-    func->addWidget(b.key(1030, "1/ X"), 0, 0);
-    func->addWidget(b.key(1031, "X !"), 0, 1);
-    func->addWidget(b.key(1039, "Ln"), 1, 0);
-    func->addWidget(b.key(1040, "Log"), 1, 1);
-    func->addWidget(b.key(1038, "X^2"), 2, 0);
-    func->addWidget(b.key(1037, "X^3"), 2, 1);
-    func->addWidget(b.key(1036, "X^Y"), 3, 0);
-    func->addWidget(b.check(1041, "InvFun"), 3, 1);
+    func->addWidget(b.key(kRecip, "1/ X"), 0, 0);
+    func->addWidget(b.key(kFact, "X !"), 0, 1);
+    func->addWidget(b.key(kLn, "Ln"), 1, 0);
+    func->addWidget(b.key(kLog, "Log"), 1, 1);
+    func->addWidget(b.key(kSquare, "X^2"), 2, 0);
+    func->addWidget(b.key(kCube, "X^3"), 2, 1);
+    func->addWidget(b.key(kPow, "X^Y"), 3, 0);
+    func->addWidget(b.check(kInvFun, "InvFun"), 3, 1);
 
     // Trigonometry: the angle unit, the hyperbolic variant and the three functions.
     auto* angleGroup = new QButtonGroup(this);
     auto* trigon = tightGrid();
-    trigon->addWidget(b.radio(1011, "RAD", angleGroup), 0, 0);
-    trigon->addWidget(b.radio(1012, "Grad", angleGroup), 0, 1);
-    trigon->addWidget(b.check(1035, "Hyp"), 0, 2);
-    trigon->addWidget(b.key(1032, "Sin"), 1, 0);
-    trigon->addWidget(b.key(1033, "Cos"), 1, 1);
-    trigon->addWidget(b.key(1034, "Tan"), 1, 2);
+    trigon->addWidget(b.radio(kRad, "RAD", angleGroup), 0, 0);
+    trigon->addWidget(b.radio(kGrad, "Grad", angleGroup), 0, 1);
+    trigon->addWidget(b.check(kHyp, "Hyp"), 0, 2);
+    trigon->addWidget(b.key(kSin, "Sin"), 1, 0);
+    trigon->addWidget(b.key(kCos, "Cos"), 1, 1);
+    trigon->addWidget(b.key(kTan, "Tan"), 1, 2);
 
     // Memory: m0 directly, any cell through the digit key that follows.
     auto* memory = tightGrid();
-    memory->addWidget(b.key(1021, "X->m0"), 0, 0);
-    memory->addWidget(b.key(1022, "m0->X"), 0, 1);
-    memory->addWidget(b.key(1016, "m0 += X"), 1, 0);
-    memory->addWidget(b.key(1017, "m0 -= X"), 1, 1);
-    memory->addWidget(b.key(1020, "X->m_"), 2, 0);
-    memory->addWidget(b.key(1018, "m_->X"), 2, 1);
-    memory->addWidget(b.key(1019, "m_<->X"), 3, 0);
-    memory->addWidget(b.key(1006, "Clear M_"), 3, 1);
+    memory->addWidget(b.key(kXtoM0, "X->m0"), 0, 0);
+    memory->addWidget(b.key(kM0toX, "m0->X"), 0, 1);
+    memory->addWidget(b.key(kM0Add, "m0 += X"), 1, 0);
+    memory->addWidget(b.key(kM0Sub, "m0 -= X"), 1, 1);
+    memory->addWidget(b.key(kXtoM, "X->m_"), 2, 0);
+    memory->addWidget(b.key(kMtoX, "m_->X"), 2, 1);
+    memory->addWidget(b.key(kMswapX, "m_<->X"), 3, 0);
+    memory->addWidget(b.key(kClearM, "Clear M_"), 3, 1);
 
     // Radix of the registers.
     auto* radixGroup = new QButtonGroup(this);
     auto* radix = tightGrid();
-    radix->addWidget(b.radio(1007, "HEX", radixGroup), 0, 0);
-    radix->addWidget(b.radio(1008, "DEC", radixGroup), 0, 1);
-    radix->addWidget(b.radio(1009, "OCT", radixGroup), 1, 0);
-    radix->addWidget(b.radio(1010, "BIN", radixGroup), 1, 1);
+    radix->addWidget(b.radio(kHex, "HEX", radixGroup), 0, 0);
+    radix->addWidget(b.radio(kDec, "DEC", radixGroup), 0, 1);
+    radix->addWidget(b.radio(kOct, "OCT", radixGroup), 1, 0);
+    radix->addWidget(b.radio(kBin, "BIN", radixGroup), 1, 1);
 
     // Options and the precision of decimal output.
     auto* options = tightGrid();
-    options->addWidget(b.check(1023, "Zreg"), 0, 0);
-    options->addWidget(b.check(1024, "AutoClrX"), 1, 0);
-    options->addWidget(b.check(1025, "AutoZ->Y"), 2, 0);
+    options->addWidget(b.check(kZreg, "Zreg"), 0, 0);
+    options->addWidget(b.check(kAutoClrX, "AutoClrX"), 1, 0);
+    options->addWidget(b.check(kAutoZY, "AutoZ->Y"), 2, 0);
     auto* precisionLabel = new QLabel(QStringLiteral("Precision(dig)"));
-    auto* precision = b.add(named(new QComboBox, 1067));
+    auto* precision = b.add(named(new QComboBox, kPrecision));
     for (int digits = 1; digits <= 16; ++digits) precision->addItem(QString::number(digits));
     precision->setMaxVisibleItems(16);
     precisionLabel->setBuddy(precision);
     options->addWidget(precisionLabel, 3, 0);
     options->addWidget(precision, 4, 0);
-    Key* saveState = b.key(5, "SaveState");
+    Key* saveState = b.key(kSaveState, "SaveState");
 
     // The memory cells. The number column is 20 pixels wide, or as wide as the
     // font needs to show "15" in full.
     auto* memoryLabel = new QLabel(QStringLiteral("Memory Data"));
-    auto* list = b.add(named(new QTreeWidget, 1197));
+    auto* list = b.add(named(new QTreeWidget, kMemoryList));
     list->setColumnCount(2);
     list->setHeaderLabels({QStringLiteral("N"), QStringLiteral("Data")});
     list->setRootIsDecorated(false);
@@ -250,7 +264,8 @@ CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
     // Page: the registers across the top, below them the keypad, the register
     // moves and the groups in columns; the memory list at the right, full height.
     auto* columns = new QHBoxLayout;
-    columns->addLayout(keypad, 5);
+    columns->addLayout(keypad);
+    columns->setAlignment(keypad, Qt::AlignLeft | Qt::AlignTop);
     auto* functions = new QVBoxLayout;
     functions->addWidget(qv::ui::makeGroup("Func", func));
     functions->addWidget(qv::ui::makeGroup("Trigon", trigon));

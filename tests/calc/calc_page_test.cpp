@@ -182,6 +182,53 @@ TEST_F(CalcPageTest, RegisterFieldsWithTheirLabels) {
     }
 }
 
+TEST_F(CalcPageTest, KeypadIsOneGridOfEquallyWideColumns) {
+    // The keypad by rows; 0 marks the second column of "Clear All" (1005).
+    const int rows[7][5] = {
+        {1003, 1004, 1005, 0, 1013},    {1055, 1056, 1057, 1029, 1014}, {1052, 1053, 1054, 1028, 1015},
+        {1049, 1050, 1051, 1027, 1062}, {1046, 1047, 1048, 1026, 1063}, {1043, 1044, 1045, 1061, 6},
+        {1042, 1059, 1058, 1060, 8},
+    };
+    const QSize natural = page_->sizeHint();
+    std::vector<QRect> firstLayout;
+    for (const QSize& size : {natural, natural * 3 / 2, natural * 2}) {
+        SCOPED_TRACE(size.width());
+        page_->resize(size);
+        page_->layout()->activate();
+        std::vector<QRect> keys;
+        const QRect one = control<QPushButton>(1003)->geometry();
+        const QRect next = control<QPushButton>(1004)->geometry();
+        const int pitch = next.left() - one.left();
+        ASSERT_GT(pitch, one.width() - 1);
+        for (int r = 0; r < 7; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                if (rows[r][c] == 0) continue;
+                SCOPED_TRACE(rows[r][c]);
+                auto* key = control<QPushButton>(rows[r][c]);
+                ASSERT_NE(key, nullptr);
+                const QRect g = key->geometry();
+                keys.push_back(g);
+                // Same column pitch everywhere, rows aligned.
+                EXPECT_EQ(g.left(), one.left() + c * pitch);
+                EXPECT_EQ(g.height(), one.height());
+                EXPECT_EQ(g.top(), control<QPushButton>(rows[r][0])->y());
+                const int span = rows[r][c] == 1005 ? 2 : 1;
+                EXPECT_EQ(g.width(), span * pitch - (pitch - one.width()));
+                // The caption fits (the "Exp" key shows a picture instead).
+                if (rows[r][c] != 1060) {
+                    EXPECT_GE(g.width(), key->fontMetrics().horizontalAdvance(key->text()));
+                }
+            }
+        }
+        // A larger page moves nothing and stretches no key.
+        if (firstLayout.empty()) {
+            firstLayout = keys;
+        } else {
+            EXPECT_EQ(keys, firstLayout);
+        }
+    }
+}
+
 TEST_F(CalcPageTest, GroupBoxes) {
     std::set<std::string> titles;
     for (const QGroupBox* box : page_->findChildren<QGroupBox*>()) titles.insert(box->title().toStdString());
