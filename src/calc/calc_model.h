@@ -104,7 +104,7 @@ private:
     qv::Exchange exchange_;
 
     // Registers.
-    std::array<std::string, 3> text_;     // X, Y, Z texts as exchanged with 1000..1002
+    std::array<std::string, 3> text_;     // X, Y, Z texts as exchanged with the register fields
     std::array<double, 3> value_{};       // last values parsed from or formatted into the texts
     std::string mantissa_, exponent_;     // the two parts of X during exponent entry
 
