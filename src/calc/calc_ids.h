@@ -5,6 +5,9 @@
 namespace qv::calc {
 
 namespace calc_ids {
+
+// The dialog of the tab (its help context is 0x20000 + 129).
+inline constexpr int kDialog = 129;
 // History and saved state.
 inline constexpr int kSaveState = 5;
 inline constexpr int kUndo = 6;
