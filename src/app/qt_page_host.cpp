@@ -8,6 +8,8 @@
 #include "ui/property_page.h"
 #include "ui/standard_dialogs.h"
 #include "views/graph_window.h"
+#include "views/list_window.h"
+#include "views/text_window.h"
 
 namespace qv::app {
 
@@ -39,7 +41,12 @@ void QtPageHost::showFormulas(int dialogId) {
 
 void QtPageHost::openList(int slot, const ListWindowRequest& request) {
     closeList(slot);
-    (void)request;  // the list window comes with the divider's lists
+    auto* window = new views::ListWindow(request.title, request.headings, owner());
+    for (const auto& row : request.rows) window->addRow(row);
+    lists_[slot] = window;
+    if (!request.visible) return;
+    window->show();
+    if (ui::AutomationObserver* observer = ui::automationObserver()) observer->windowShown(window);
 }
 
 void QtPageHost::closeList(int slot) {
@@ -58,7 +65,15 @@ void QtPageHost::placeListBeside(int left, int right) {
     r->second->move(frame.right() + 1, frame.top());
 }
 
-void QtPageHost::showText(const std::string& text) { (void)text; }
+void QtPageHost::showText(const std::string& text) {
+    views::TextWindow window(text, owner());
+    ui::runModal(&window);
+}
+
+QWidget* QtPageHost::listWindow(int slot) const {
+    auto it = lists_.find(slot);
+    return it == lists_.end() ? nullptr : it->second.data();
+}
 
 int QtPageHost::popupMenu(int atControl, const std::vector<MenuItem>& items) {
     return ui::runPopupMenu(page_.binder().widget(atControl), items);

@@ -34,6 +34,9 @@ public:
     void focusControl(int id) override;
     void help(int context) override;
 
+    // The list window held in a slot, nullptr when the slot is empty.
+    QWidget* listWindow(int slot) const;
+
 private:
     // The window that owns the modal windows of the page.
     QWidget* owner() const;

@@ -1,0 +1,52 @@
+#pragma once
+// The modeless list window (dialog 153): a table whose rows are kept in the
+// order of their first cell's text, with "CopyText", which puts the selected
+// rows on the clipboard as tab-separated text, and "Exit", which closes it.
+// Its owner fills it row by row and shows or hides it.
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "core/list_text.h"
+
+class QTreeWidget;
+class QPushButton;
+
+namespace qv::views {
+
+namespace list_window {
+constexpr int kList = 1216;
+constexpr int kCopyText = 1050;
+constexpr int kExit = 1;
+}  // namespace list_window
+
+class ListWindow : public QDialog {
+    Q_OBJECT
+public:
+    // The caption is the title; at most eight of the headings become columns.
+    ListWindow(const std::string& title, const std::vector<std::string>& headings, QWidget* parent = nullptr);
+
+    // Adds a row at its place in the order; cells beyond the columns are dropped.
+    void addRow(const ListRow& cells);
+
+    const std::vector<std::string>& columns() const { return columns_; }
+    // The rows as shown, top to bottom.
+    const std::vector<ListRow>& rows() const { return rows_; }
+    // The selected rows, top to bottom.
+    std::vector<ListRow> selectedRows() const;
+    QTreeWidget* list() const { return list_; }
+
+    // "CopyText": the selected rows to the clipboard, or a message why not.
+    void copyText();
+
+    QSize sizeHint() const override;
+
+private:
+    std::vector<std::string> columns_;
+    std::vector<ListRow> rows_;
+    QTreeWidget* list_;
+    QPushButton* copyButton_;
+};
+
+}  // namespace qv::views
