@@ -62,7 +62,11 @@ std::string treeRow(const QTreeWidget* tree, int row, const QString& separator) 
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::vector<std::string> lines, QObject* parent) : QObject(parent), lines_(std::move(lines)) {}
+ScriptRunner::ScriptRunner(std::vector<std::string> lines, QObject* parent) : QObject(parent), lines_(std::move(lines)) {
+    // Whatever ends the main loop, lines left over are not passed over in silence.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { reportLeftOver(); });
+}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -104,21 +108,53 @@ void ScriptRunner::fail(const std::string& text) {
     if (exitCode_ == 0) exitCode_ = 1;
 }
 
+size_t ScriptRunner::nextCommandLine() const {
+    size_t i = next_;
+    while (i < lines_.size()) {
+        const std::string& line = lines_[i];
+        size_t first = line.find_first_not_of(" \t");
+        if (first != std::string::npos && line[first] != '#') break;
+        ++i;
+    }
+    return i;
+}
+
+bool ScriptRunner::sheetClosed() const { return !sheet_ || sheet_->isHidden(); }
+
+bool ScriptRunner::reportLeftOver() {
+    if (errorPrinted_) return false;
+    const size_t left = nextCommandLine();
+    if (left >= lines_.size()) return false;
+    print("ERROR line " + std::to_string(left + 1) + ": the main window is closed");
+    errorPrinted_ = true;
+    exitCode_ = 2;
+    next_ = lines_.size();
+    return true;
+}
+
+bool ScriptRunner::settling() const {
+    if (layers_.empty()) return saveLoop_ && saveLoopAnswered_;
+    const Layer& top = layers_.back();
+    // Not yet shown: its Show event schedules the next line. Closing (hidden
+    // after it was shown, or destroyed): its closed hook does.
+    if (!top.window || !top.shown || !top.window->isVisible()) return true;
+    return saveLoop_ && saveLoopAnswered_;
+}
+
+QWidget* ScriptRunner::openPopup() const {
+    if (layers_.empty() || !layers_.back().popup) return nullptr;
+    QWidget* menu = layers_.back().window;
+    return menu && menu->isVisible() ? menu : nullptr;
+}
+
 void ScriptRunner::step() {
     scheduled_ = false;
+    if (settling()) return;
     if (finished_) {
         finish();
         return;
     }
-    while (next_ < lines_.size()) {
-        const std::string& line = lines_[next_];
-        size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') {
-            ++next_;
-            continue;
-        }
-        break;
-    }
+    next_ = nextCommandLine();
     if (next_ >= lines_.size()) {
         finished_ = true;
         finish();
@@ -130,18 +166,19 @@ void ScriptRunner::step() {
     std::string error = words ? execute(*words) : std::string("unterminated quote");
     if (!error.empty() && !finished_) {
         print("ERROR line " + std::to_string(lineNumber) + ": " + error);
+        errorPrinted_ = true;
         exitCode_ = 2;
         finished_ = true;
     }
-    if (sheet_ && sheet_->isHidden() && !finished_) finished_ = true;  // the sheet was closed by the line
-    if (finished_) {
-        if (!scheduled_) finish();
-        return;
+    if (!finished_ && sheetClosed()) {
+        // The line closed the main window (by close, Escape or its menu): the
+        // program's closing steps have run; lines after it cannot be carried out.
+        reportLeftOver();
+        finished_ = true;
     }
-    // A line that closed a modal window resumes once that window's loop has returned.
-    bool modalUnwinding = !modals_.empty() && modals_.back() && !modals_.back()->isVisible();
-    bool saveUnwinding = saveLoop_ && saveLoopAnswered_;
-    if (!modalUnwinding && !saveUnwinding) scheduleNext();
+    // The next step waits, if need be, until a window that the line opened is
+    // shown or one that it closed has returned from its loop.
+    scheduleNext();
 }
 
 void ScriptRunner::finish() {
@@ -154,10 +191,15 @@ void ScriptRunner::finish() {
         }
         return;
     }
-    while (!modals_.empty() && !modals_.back()) modals_.pop_back();
-    if (!modals_.empty()) {
-        if (modals_.back()->isVisible()) modals_.back()->reject();
-        return;  // modalClosed() comes back here
+    while (!layers_.empty() && !layers_.back().window) layers_.pop_back();
+    if (!layers_.empty()) {
+        // The innermost window is closed first; its closed hook comes back here.
+        QWidget* top = layers_.back().window;
+        if (top->isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(top)) dialog->reject();
+            else top->close();
+        }
+        return;
     }
     if (closingDown_) return;
     closingDown_ = true;
@@ -165,23 +207,61 @@ void ScriptRunner::finish() {
     QCoreApplication::exit(exitCode_);
 }
 
+void ScriptRunner::pushLayer(QWidget* window, bool popup) {
+    layers_.push_back(Layer{window, popup, window->isVisible()});
+    window->installEventFilter(this);
+    if (window->isVisible()) scheduleNext();
+}
+
+void ScriptRunner::popLayer(QWidget* window) {
+    for (auto it = layers_.begin(); it != layers_.end();) {
+        if (!it->window || it->window == window) it = layers_.erase(it);
+        else ++it;
+    }
+    if (window) window->removeEventFilter(this);
+    scheduleNext();
+}
+
+bool ScriptRunner::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        for (Layer& layer : layers_)
+            if (layer.window == watched && !layer.shown) {
+                layer.shown = true;
+                scheduleNext();
+            }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 // --- Observer -------------------------------------------------------------
 
 void ScriptRunner::messageShown(const QString& text) { print("message: " + escapePrinted(str(text))); }
 
 void ScriptRunner::modalOpened(QDialog* dialog) {
-    modals_.push_back(dialog);
     print("window: " + escapePrinted(str(dialog->windowTitle())));
-    scheduleNext();
+    pushLayer(dialog, false);
 }
 
-void ScriptRunner::modalClosed(QDialog* dialog) {
-    for (auto it = modals_.begin(); it != modals_.end();) {
-        if (!*it || *it == dialog) it = modals_.erase(it);
-        else ++it;
-    }
-    scheduleNext();
+void ScriptRunner::modalClosed(QDialog* dialog) { popLayer(dialog); }
+
+void ScriptRunner::popupOpened(QWidget* menu) { pushLayer(menu, true); }
+
+void ScriptRunner::popupClosed() {
+    // The menu that closed is the innermost popup.
+    for (auto it = layers_.rbegin(); it != layers_.rend(); ++it)
+        if (it->popup) {
+            QWidget* menu = it->window;
+            if (!menu) {
+                layers_.erase(std::next(it).base());
+                scheduleNext();
+            } else {
+                popLayer(menu);
+            }
+            return;
+        }
 }
+
+void ScriptRunner::windowShown(QWidget* window) { print("window: " + escapePrinted(str(window->windowTitle()))); }
 
 std::optional<QString> ScriptRunner::saveFileDialog(const QString& proposedName) {
     print("save-dialog: " + escapePrinted(str(proposedName)));
@@ -246,7 +326,21 @@ std::string ScriptRunner::execute(const std::vector<std::string>& w) {
     if (saveLoop_ && !saveLoopAnswered_) {
         if (c == "save-as") return doSaveAnswer(QString::fromStdString(w[1]));
         if (c == "cancel-save" || c == "close" || (c == "key" && w[1] == "Escape")) return doSaveAnswer(std::nullopt);
+        // The dialog is answered without a window of its own: the picture is
+        // of the window it would stand over.
+        if (c == "screenshot") return doScreenshot(w);
         return "a save-file dialog is open";
+    }
+    // While a popup menu is open it takes a choice, or Escape or a close that
+    // dismisses it; the windows below it take nothing.
+    if (QWidget* popup = openPopup()) {
+        if (c == "menu") return doMenu(w);
+        if (c == "close" || (c == "key" && w[1] == "Escape")) {
+            popup->close();
+            return {};
+        }
+        if (c == "screenshot") return doScreenshot(w);
+        return "a popup menu is open";
     }
 
     if (c == "tab") return doTab(w);
@@ -277,8 +371,8 @@ std::string ScriptRunner::execute(const std::vector<std::string>& w) {
 }
 
 QWidget* ScriptRunner::currentWindow() const {
-    for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
-        if (*it && (*it)->isVisible()) return *it;
+    for (auto it = layers_.rbegin(); it != layers_.rend(); ++it)
+        if (!it->popup && it->window && it->window->isVisible()) return it->window;
     if (used_ && used_->isVisible()) return used_;
     return sheet_;
 }
@@ -452,7 +546,7 @@ std::string ScriptRunner::doDoubleClick(const std::vector<std::string>& w) {
 std::string ScriptRunner::doMenu(const std::vector<std::string>& w) {
     int command = 0;
     if (!parseIndex(w[1], &command)) return "bad menu command " + w[1];
-    if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    if (auto* popup = qobject_cast<QMenu*>(openPopup())) {
         for (QAction* action : popup->actions())
             if (action->data().toInt() == command && !action->isSeparator()) {
                 if (!action->isEnabled()) return "menu command " + w[1] + " is disabled";
@@ -619,15 +713,16 @@ std::string ScriptRunner::doPoints() {
 }
 
 std::string ScriptRunner::doUse(const std::vector<std::string>& w) {
+    QWidget* modal = layers_.empty() ? nullptr : layers_.back().window.data();
     if (w[1] == "main") {
-        if (!modals_.empty()) return "a modal window is open";
+        if (modal) return "a modal window is open";
         used_ = nullptr;
         return {};
     }
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible() || str(top->windowTitle()) != w[1]) continue;
-        if (!modals_.empty() && top != modals_.back()) return "a modal window is open";
-        if (modals_.empty()) used_ = top;
+        if (modal && top != modal) return "a modal window is open";
+        if (!modal) used_ = top;
         return {};
     }
     return "no open window " + w[1];
@@ -637,7 +732,8 @@ std::string ScriptRunner::doClose() {
     QWidget* window = currentWindow();
     if (!window) return "no current window";
     if (window == sheet_) {
-        finished_ = true;
+        // The program's own closing steps run now; the run ends after this line.
+        sheet_->close();
         return {};
     }
     window->close();

@@ -3,9 +3,12 @@
 // a user would, and prints what happens.
 //
 // Lines run one at a time from the event loop. A line that opens a modal
-// window does not return until the window closes, so the following lines run
-// inside that window's own loop, with the window current, exactly as a user's
-// clicks would reach it.
+// window (or a popup menu) does not return until the window closes, so the
+// following lines run inside that window's own loop, with the window current,
+// exactly as a user's clicks would reach it. A line runs only in the loop of
+// the innermost open window, once that window is shown and while it is not
+// closing: a window that a line opens is current before the next line runs,
+// and a window that a line closes is gone before the next line runs.
 
 #include <QDialog>
 #include <QEventLoop>
@@ -44,8 +47,31 @@ public:
     void modalClosed(QDialog* dialog) override;
     std::optional<QString> saveFileDialog(const QString& proposedName) override;
     void helpRequested(int context) override;
+    void popupOpened(QWidget* menu) override;
+    void popupClosed() override;
+    void windowShown(QWidget* window) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A window whose loop the lines run in: a modal dialog or a popup menu.
+    struct Layer {
+        QPointer<QWidget> window;
+        bool popup = false;
+        bool shown = false;  // its Show event came: its loop runs or is about to
+    };
+    void pushLayer(QWidget* window, bool popup);
+    void popLayer(QWidget* window);
+    // True while the innermost window is not shown yet or is closing: no line may run.
+    bool settling() const;
+    QWidget* openPopup() const;
+    bool sheetClosed() const;
+    // The first command line not yet carried out (index into lines_), or lines_.size().
+    size_t nextCommandLine() const;
+    // Reports the first line left over when the main window closed; true when there was one.
+    bool reportLeftOver();
+
     void scheduleNext();
     void step();
     // Carries out one line; returns an error reason, empty on success.
@@ -83,8 +109,9 @@ private:
     bool finished_ = false;
     bool closingDown_ = false;
     int exitCode_ = 0;
+    bool errorPrinted_ = false;
     QPointer<MainSheet> sheet_;
-    std::vector<QPointer<QDialog>> modals_;
+    std::vector<Layer> layers_;   // innermost last
     QPointer<QWidget> used_;   // modeless window made current by "use"
     struct SaveAnswer {
         bool cancel = false;

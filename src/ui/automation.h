@@ -22,8 +22,12 @@ public:
     virtual std::optional<QString> saveFileDialog(const QString& proposedName) = 0;
     // Help was asked for.
     virtual void helpRequested(int context) = 0;
-    // A popup menu opens (before its loop runs); the script chooses from it.
-    virtual void popupOpened() {}
+    // A popup menu opens (before it is shown and its loop runs); the script
+    // chooses from it. popupClosed follows once its loop has returned.
+    virtual void popupOpened(QWidget* menu) { (void)menu; }
+    virtual void popupClosed() {}
+    // A modeless window (a list window) was shown.
+    virtual void windowShown(QWidget* window) { (void)window; }
 };
 
 AutomationObserver* automationObserver();

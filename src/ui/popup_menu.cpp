@@ -19,8 +19,9 @@ int runPopupMenu(QWidget* anchor, const std::vector<MenuItem>& items) {
     }
     const QPoint corner = anchor->mapToGlobal(QPoint(0, 0));
     const QPoint at(corner.x() - menu.sizeHint().width() / 2, corner.y());
-    if (AutomationObserver* observer = automationObserver()) observer->popupOpened();
+    if (AutomationObserver* observer = automationObserver()) observer->popupOpened(&menu);
     menu.exec(at);
+    if (AutomationObserver* observer = automationObserver()) observer->popupClosed();
     return chosen;
 }
 
