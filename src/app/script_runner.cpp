@@ -119,7 +119,7 @@ size_t ScriptRunner::nextCommandLine() const {
     return i;
 }
 
-bool ScriptRunner::sheetClosed() const { return !sheet_ || sheet_->isHidden(); }
+bool ScriptRunner::sheetClosed() const { return sheet_ ? sheet_->isHidden() : hadSheet_; }
 
 bool ScriptRunner::reportLeftOver() {
     if (errorPrinted_) return false;

@@ -32,7 +32,10 @@ public:
     explicit ScriptRunner(std::vector<std::string> lines, QObject* parent = nullptr);
     ~ScriptRunner() override;
 
-    void setSheet(MainSheet* sheet) { sheet_ = sheet; }
+    void setSheet(MainSheet* sheet) {
+        sheet_ = sheet;
+        hadSheet_ = sheet != nullptr;
+    }
     // Starts carrying out the lines once the event loop runs.
     void start();
     // 0: every line carried out, no FAIL; 1: a FAIL was printed; 2: an ERROR ended the run.
@@ -110,6 +113,7 @@ private:
     bool closingDown_ = false;
     int exitCode_ = 0;
     bool errorPrinted_ = false;
+    bool hadSheet_ = false;    // a main sheet was given (a run without one drives other windows)
     QPointer<MainSheet> sheet_;
     std::vector<Layer> layers_;   // innermost last
     QPointer<QWidget> used_;   // modeless window made current by "use"
