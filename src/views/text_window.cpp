@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace qv::views {
@@ -29,6 +30,7 @@ TextWindow::TextWindow(const std::string& text, QWidget* parent)
     field_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // CR LF ends a line of the text; the field's own line break is LF alone.
     field_->setPlainText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    field_->moveCursor(QTextCursor::Start);  // the text is read from its first line
 
     const QFontMetrics metrics = field_->fontMetrics();
     const int frame = 2 * field_->frameWidth() + 2 * static_cast<int>(field_->document()->documentMargin());
