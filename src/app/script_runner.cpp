@@ -224,8 +224,9 @@ void ScriptRunner::popLayer(QWidget* window) {
 
 bool ScriptRunner::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
+        // Shown at last (or again, after its own code hid it for a while).
         for (Layer& layer : layers_)
-            if (layer.window == watched && !layer.shown) {
+            if (layer.window == watched) {
                 layer.shown = true;
                 scheduleNext();
             }
