@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/calc_page.h"
+#include "resonance/complex_page.h"
 #include "resonance/par_lcr_page.h"
 #include "resonance/ser_lcr_page.h"
 
@@ -66,7 +67,7 @@ const std::vector<PageEntry>& pageTable() {
         {"VoltDivider", 132, {}},
         {"RC цепи", 190, {}},
         {"RL цепи", 196, {}},
-        {"Complex", 230, {}},
+        {"Complex", 230, factory<resonance::ComplexPage>()},
         {"SerLCR", 204, factory<resonance::SerLcrPage>()},
         {"SerLCR1", 224, {}},
         {"ParLCR", 131, factory<resonance::ParLcrPage>()},

@@ -13,6 +13,17 @@ QString resourcePath(int resource) {
         {205, ":/icons/exp_normal.svg"},         // "Exp" key: EXP on grey
         {138, ":/pictures/lcr_parallel_circuit.svg"},
         {139, ":/pictures/lcr_series_circuit.svg"},
+        {232, ":/pictures/complex_lr_series.svg"},
+        {233, ":/pictures/complex_lr_parallel.svg"},
+        {234, ":/pictures/complex_cr_series.svg"},
+        {235, ":/pictures/complex_cr_parallel.svg"},
+        {236, ":/pictures/complex_z_re_im.svg"},      // Z0 by its real and imaginary parts
+        {237, ":/pictures/complex_z_mod_phase.svg"},  // Z0 by its modulus and phase
+        {238, ":/pictures/complex_arrow_swap.svg"},
+        {239, ":/pictures/complex_arrow_up.svg"},
+        {240, ":/pictures/complex_arrow_down.svg"},
+        {241, ":/pictures/complex_arrow_left.svg"},
+        {242, ":/pictures/complex_arrow_right.svg"},
     };
     return table.value(resource);
 }

@@ -1,0 +1,180 @@
+#include "resonance/complex_page.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "core/unit_selector.h"
+#include "ui/page_widgets.h"
+#include "ui/svg_picture.h"
+
+namespace qv::resonance {
+
+namespace {
+
+using namespace complex_ids;
+
+// A button that shows an arrow picture instead of its caption.
+QPushButton* arrowButton(int id, const char* caption) {
+    QPushButton* button = qv::ui::makeButton(id, caption);
+    button->setIconSize(QSize(28, 14));
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return button;
+}
+
+QLabel* rightLabel(const char* caption) {
+    QLabel* label = qv::ui::makeLabel(caption);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+qv::ui::SvgPicture* picture(int id, int resource) {
+    auto* svg = qv::ui::named(new qv::ui::SvgPicture(resource), id);
+    svg->setMinimumSize(168, 98);
+    return svg;
+}
+
+// Two arrow buttons stacked, the pair pointing both ways between two columns.
+QVBoxLayout* arrowPair(QPushButton* there, QPushButton* back) {
+    auto* pair = new QVBoxLayout;
+    pair->addStretch(1);
+    pair->addWidget(there);
+    pair->addWidget(back);
+    pair->addStretch(1);
+    return pair;
+}
+
+// R, L/C and F on the left, Z0 on the right, the arrows between them, and
+// under each side its mode and picture. Widgets are added in reading order,
+// which is the order of the Tab key.
+QGroupBox* circuitGroup() {
+    auto* grid = new QGridLayout;
+    // The frequency and omega on top: both sides use omega.
+    grid->addWidget(rightLabel("Freq"), 0, 0);
+    grid->addWidget(qv::ui::makeEdit(kF), 0, 1);
+    grid->addLayout(arrowPair(arrowButton(kToOmega, "-->"), arrowButton(kFromOmega, "<--")), 0, 2, 2, 1);
+    grid->addWidget(rightLabel("W(2*pi*F)"), 0, 3);
+    grid->addWidget(qv::ui::makeEdit(kOmega), 0, 4);
+    grid->setRowMinimumHeight(2, 8);
+
+    const std::pair<const char*, int> elements[] = {{"R", kR}, {"L", kL}, {"C", kC}};
+    for (int i = 0; i < 3; ++i) {
+        grid->addWidget(rightLabel(elements[i].first), 3 + i, 0);
+        grid->addWidget(qv::ui::makeEdit(elements[i].second), 3 + i, 1);
+    }
+    grid->addLayout(arrowPair(arrowButton(kToZ0, "-->"), arrowButton(kFromZ0, "<--")), 3, 2, 4, 1);
+    const std::pair<const char*, int> z0[] = {
+        {"Z0 Re", kZ0Re}, {"Z0 Im", kZ0Im}, {"|Z0|", kZ0Mod}, {"Фаза напряж.", kZ0Phase}};
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(rightLabel(z0[i].first), 3 + i, 3);
+        grid->addWidget(qv::ui::makeEdit(z0[i].second), 3 + i, 4);
+    }
+    grid->setRowMinimumHeight(7, 8);
+
+    grid->addWidget(rightLabel("L/C Mode"), 8, 0);
+    grid->addWidget(qv::ui::makeCombo(kLcMode, complex_texts::kLcModes), 8, 1);
+    grid->addWidget(rightLabel("Z0 Mode"), 8, 3);
+    grid->addWidget(qv::ui::makeCombo(kZ0Mode, complex_texts::kZ0Modes), 8, 4);
+    grid->addWidget(picture(kLcPicture, complex_pictures::kLrSeries), 9, 0, 1, 2);
+    grid->addWidget(picture(kZ0Picture, complex_pictures::kZ0ReIm), 9, 3, 1, 2);
+    grid->setRowStretch(9, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+    return qv::ui::makeGroup("RLCF <-> Z0 ser", grid);
+}
+
+// One impedance as a row: its two parts.
+void impedanceRow(QGridLayout* grid, int row, const char* reLabel, int reId, const char* imLabel, int imId) {
+    grid->addWidget(rightLabel(reLabel), row, 0);
+    grid->addWidget(qv::ui::makeEdit(reId), row, 1);
+    grid->addWidget(rightLabel(imLabel), row, 2);
+    grid->addWidget(qv::ui::makeEdit(imId), row, 3);
+}
+
+// Z1 and Z2 with their copies from and to Z0 beside them, the exchange
+// between Z1 and Z2, the operation and Z3.
+QGroupBox* arithmeticGroup() {
+    auto* grid = new QGridLayout;
+    impedanceRow(grid, 0, "Z1 Re", kZ1Re, "Z1 Im", kZ1Im);
+    grid->addWidget(qv::ui::makeButton(kZ0ToZ1, "Z0-->Z1"), 0, 4);
+    grid->addWidget(qv::ui::makeButton(kZ1ToZ0, "Z0<--Z1"), 1, 4);
+
+    auto* exchange = new QHBoxLayout;
+    exchange->addStretch(1);
+    exchange->addWidget(arrowButton(kSwapZ1Z2, "^v"));
+    exchange->addWidget(arrowButton(kZ2ToZ1, "^"));
+    exchange->addWidget(arrowButton(kZ1ToZ2, "V"));
+    exchange->addStretch(1);
+    grid->addLayout(exchange, 1, 0, 2, 4);
+
+    impedanceRow(grid, 3, "Z2 Re", kZ2Re, "Z2 Im", kZ2Im);
+    grid->addWidget(qv::ui::makeButton(kZ0ToZ2, "Z0-->Z2"), 3, 4);
+    grid->addWidget(qv::ui::makeButton(kZ2ToZ0, "Z0<--Z2"), 4, 4);
+    grid->setRowMinimumHeight(5, 8);
+
+    auto* operation = new QVBoxLayout;
+    operation->setSpacing(2);
+    operation->addWidget(qv::ui::makeLabel("Operation"));
+    operation->addWidget(qv::ui::makeCombo(kOperation, complex_texts::kOperations));
+    grid->addLayout(operation, 6, 1, 1, 2);
+    grid->addWidget(qv::ui::makeButton(kCalcZ3, "Calc Z3"), 6, 3, Qt::AlignBottom);
+    grid->setRowMinimumHeight(7, 8);
+
+    impedanceRow(grid, 8, "Z3 Re", kZ3Re, "Z3 Im", kZ3Im);
+    grid->addWidget(qv::ui::makeButton(kZ3ToZ0, "Z0<--Z3"), 8, 4);
+    auto* fromZ3 = new QHBoxLayout;
+    fromZ3->addStretch(1);
+    fromZ3->addWidget(qv::ui::makeButton(kZ3ToZ1, "Z3-->Z1"));
+    fromZ3->addWidget(qv::ui::makeButton(kZ3ToZ2, "Z3-->Z2"));
+    grid->addLayout(fromZ3, 9, 0, 1, 4);
+    grid->setRowStretch(10, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return qv::ui::makeGroup("Z1, Z2 -->Z3", grid);
+}
+
+QGroupBox* unitsGroup(QWidget* owner) {
+    auto* row = new QHBoxLayout;
+    const std::pair<const char*, QComboBox*> combos[] = {
+        {"L", qv::ui::makeCombo(kUnitL, unitItems(UnitKind::Inductance))},
+        {"C", qv::ui::makeCombo(kUnitC, unitItems(UnitKind::Capacitance))},
+        {"R/Z", qv::ui::makeCombo(kUnitR, unitItems(UnitKind::Resistance))},
+        {"Freq", qv::ui::makeCombo(kUnitF, unitItems(UnitKind::Frequency))},
+    };
+    for (const auto& [caption, combo] : combos) {
+        row->addWidget(qv::ui::makeLabel(caption));
+        row->addWidget(combo, 1);
+        row->addSpacing(8);
+    }
+    auto* phaseButtons = new QButtonGroup(owner);
+    row->addSpacing(12);
+    row->addWidget(qv::ui::makeLabel("Фаза"));
+    row->addWidget(qv::ui::makeRadio(kRadians, kRadiansCaption, phaseButtons));
+    row->addWidget(qv::ui::makeRadio(kDegrees, kDegreesCaption, phaseButtons));
+    return qv::ui::makeGroup("Единицы измерения", row);
+}
+
+}  // namespace
+
+ComplexPage::ComplexPage(qv::ui::HostFactory& hosts, QWidget* parent)
+    : PropertyPage(230, QStringLiteral("Complex"), hosts, parent), model_(host()) {
+    auto* top = new QHBoxLayout;
+    top->addWidget(circuitGroup(), 1);
+    top->addWidget(arithmeticGroup(), 1);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(top, 1);
+    page->addWidget(unitsGroup(this));
+
+    bind(model_);
+}
+
+}  // namespace qv::resonance
