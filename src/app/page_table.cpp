@@ -6,6 +6,7 @@
 
 #include "calc/calc_page.h"
 #include "resonance/complex_page.h"
+#include "geometry/geometry_page.h"
 #include "resonance/par_lcr_page.h"
 #include "resonance/ser_lcr_page.h"
 
@@ -74,7 +75,7 @@ const std::vector<PageEntry>& pageTable() {
         {"C and L", 152, {}},
         {"Inductors", 175, {}},
         {"Units", 203, {}},
-        {"Geometry", 220, {}},
+        {"Geometry", 220, factory<geometry::GeometryPage>()},
     };
     return table;
 }

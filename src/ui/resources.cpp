@@ -24,6 +24,8 @@ QString resourcePath(int resource) {
         {240, ":/pictures/complex_arrow_down.svg"},
         {241, ":/pictures/complex_arrow_left.svg"},
         {242, ":/pictures/complex_arrow_right.svg"},
+        {222, ":/pictures/geometry_polar.svg"},
+        {223, ":/pictures/geometry_rectangle.svg"},
     };
     return table.value(resource);
 }

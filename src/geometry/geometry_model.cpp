@@ -1,0 +1,212 @@
+#include "geometry/geometry_model.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/unit_selector.h"
+#include "geometry/geometry_read_only.h"
+
+namespace qv::geometry {
+
+using namespace geometry_ids;
+namespace captions = geometry_captions;
+
+namespace {
+
+template <size_t N>
+std::vector<std::string> itemsOf(const std::array<const char*, N>& texts) {
+    return std::vector<std::string>(texts.begin(), texts.end());
+}
+
+// The combo's selected item when it is one of count, otherwise -1.
+int selectedItem(const Form& form, int id, int count) {
+    const int item = form.selection(id);
+    return item >= 0 && item < count ? item : -1;
+}
+
+}  // namespace
+
+GeometryModel::GeometryModel(PageHost& host) : host_(host) {
+    circle_.radius = 1;
+    circle_.diameter = 2;
+    circle_.circumference = 2 * kPi;
+    circle_.area = kPi;
+    circle_.surface = 4 * kPi;
+    circle_.volume = 4 * kPi / 3;
+    polar_ = {1, 1, std::sqrt(2.0), 45};
+    rectangle_.side1 = 1;
+    rectangle_.side2 = 1;
+    rectangle_.diagonal = std::sqrt(2.0) * rectangle_.side1;
+    rectangle_.angle = 45;
+    rectangle_.perimeter = 4;
+    rectangle_.area = 1;
+
+    // The check boxes come first: they decide how the numbers are read.
+    common_.check(kPolarRadians, polarRadians_)
+        .check(kSquare, square_)
+        .check(kRectRadians, rectangleRadians_)
+        .formatted(kRadius, circle_.radius)
+        .formatted(kDiameter, circle_.diameter)
+        .formatted(kCircumference, circle_.circumference)
+        .formatted(kCircleArea, circle_.area)
+        .formatted(kSphereSurface, circle_.surface)
+        .formatted(kSphereVolume, circle_.volume)
+        .formatted(kX, polar_.x)
+        .formatted(kY, polar_.y)
+        .formatted(kPolarR, polar_.r)
+        .formatted(kPolarF, polarAngleShown_);
+    rectangleLayout_.formatted(kRectField1, rectangle_.side1)
+        .formatted(kRectField2, rectangle_.side2)
+        .formatted(kRectField3, rectangle_.diagonal)
+        .formatted(kRectField4, rectangle_.angle)
+        .formatted(kRectField5, rectangle_.perimeter)
+        .formatted(kRectField6, rectangle_.area);
+    squareLayout_.formatted(kRectField1, rectangle_.side1)
+        .formatted(kRectField2, rectangle_.diagonal)
+        .formatted(kRectField3, rectangle_.perimeter)
+        .formatted(kRectField4, rectangle_.area);
+}
+
+void GeometryModel::initDialog() {
+    form_[kCircleGiven].items = itemsOf(captions::kCircleItems);
+    form_[kPolarMode].items = itemsOf(captions::kPolarItems);
+    form_.setText(kPolarUnitNote, polarRadians_ ? captions::kPolarNoteRadians : captions::kPolarNoteDegrees);
+    applyRectangleLayout();
+    writeFields();
+    form_.setSelection(kCircleGiven, 0);
+    form_.setSelection(kPolarMode, 0);
+    form_.setSelection(kRectGiven, 0);
+    applyCircleReadOnly();
+    applyPolarReadOnly();
+    applyRectangleReadOnly();
+}
+
+void GeometryModel::command(int id) {
+    switch (id) {
+        case kCircleCalculate: calculateCircle(); break;
+        case kPolarCalculate: calculatePolar(); break;
+        case kRectCalculate: calculateRectangle(); break;
+        case kPolarRadians: polarRadiansToggled(); break;
+        case kSquare: squareToggled(); break;
+        default: break;  // "Формулы" of the circle has no action
+    }
+}
+
+void GeometryModel::selectionChanged(int id) {
+    switch (id) {
+        case kCircleGiven: applyCircleReadOnly(); break;
+        case kPolarMode: applyPolarReadOnly(); break;
+        case kRectGiven: applyRectangleReadOnly(); break;
+        default: break;
+    }
+}
+
+void GeometryModel::readFields() {
+    common_.read(form_);
+    (square_ ? squareLayout_ : rectangleLayout_).read(form_);
+    polar_.f = polarRadians_ ? polarAngleShown_ * 180 / kPi : polarAngleShown_;
+}
+
+void GeometryModel::writeFields() {
+    polarAngleShown_ = polarRadians_ ? polar_.f * kPi / 180 : polar_.f;
+    common_.write(form_);
+    (square_ ? squareLayout_ : rectangleLayout_).write(form_);
+}
+
+void GeometryModel::applyCircleReadOnly() {
+    applyReadOnly(form_, kCircleReadOnly, form_.selection(kCircleGiven));
+}
+
+void GeometryModel::applyPolarReadOnly() { applyReadOnly(form_, kPolarReadOnly, form_.selection(kPolarMode)); }
+
+void GeometryModel::applyRectangleReadOnly() {
+    if (square_)
+        applyReadOnly(form_, kSquareReadOnly, form_.selection(kRectGiven));
+    else
+        applyReadOnly(form_, kRectangleReadOnly, form_.selection(kRectGiven));
+}
+
+void GeometryModel::applyRectangleLayout() {
+    const auto& labels = square_ ? captions::kSquareLabels : captions::kRectangleLabels;
+    for (size_t i = 0; i < kRectLabels.size(); ++i) form_.setText(kRectLabels[i], labels[i]);
+    // The square leaves the last two fields hidden, with their texts kept.
+    form_.show(kRectField5, !square_);
+    form_.show(kRectField6, !square_);
+    form_[kRectGiven].items = square_ ? itemsOf(captions::kSquareItems) : itemsOf(captions::kRectangleItems);
+}
+
+void GeometryModel::calculateCircle() {
+    readFields();
+    const int item = selectedItem(form_, kCircleGiven, kCircleGivenCount);
+    if (item < 0) return;
+    const auto given = static_cast<CircleGiven>(item);
+    if (const char* refusal = circleRefusal(given, circle_)) {
+        host_.message(refusal);
+        return;
+    }
+    circle_ = circleFrom(given, circle_);
+    writeFields();
+}
+
+void GeometryModel::calculatePolar() {
+    readFields();
+    const int item = selectedItem(form_, kPolarMode, kPolarModeCount);
+    if (item < 0) return;
+    const auto mode = static_cast<PolarMode>(item);
+    if (const char* refusal = polarRefusal(mode, polar_)) {
+        host_.message(refusal);
+        return;
+    }
+    polar_ = polarFrom(mode, polar_);
+    writeFields();
+}
+
+void GeometryModel::calculateRectangle() {
+    readFields();
+    if (square_) {
+        const int item = selectedItem(form_, kRectGiven, kSquareGivenCount);
+        if (item < 0) return;
+        const auto given = static_cast<SquareGiven>(item);
+        const Square shown{rectangle_.side1, rectangle_.diagonal, rectangle_.perimeter, rectangle_.area};
+        if (const char* refusal = squareRefusal(given, shown)) {
+            host_.message(refusal);
+            return;
+        }
+        const Square s = squareFrom(given, shown);
+        rectangle_.side1 = s.side;
+        rectangle_.diagonal = s.diagonal;
+        rectangle_.perimeter = s.perimeter;
+        rectangle_.area = s.area;
+    } else {
+        const int item = selectedItem(form_, kRectGiven, kRectangleGivenCount);
+        if (item < 0) return;
+        const auto given = static_cast<RectangleGiven>(item);
+        const AngleUnit unit = rectangleRadians_ ? AngleUnit::Radians : AngleUnit::Degrees;
+        if (const char* refusal = rectangleRefusal(given, rectangle_, unit)) {
+            host_.message(refusal);
+            return;
+        }
+        rectangle_ = rectangleFrom(given, rectangle_, unit);
+    }
+    writeFields();
+}
+
+void GeometryModel::polarRadiansToggled() {
+    // The angle text is read in the unit of the new state and keeps its number.
+    readFields();
+    form_.setText(kPolarUnitNote, polarRadians_ ? captions::kPolarNoteRadians : captions::kPolarNoteDegrees);
+    writeFields();
+}
+
+void GeometryModel::squareToggled() {
+    // The texts are read in the new layout: the numbers stay where they are
+    // and take the meanings of the new labels; nothing is recomputed.
+    readFields();
+    applyRectangleLayout();
+    form_.setSelection(kRectGiven, 0);
+    applyRectangleReadOnly();
+    writeFields();
+}
+
+}  // namespace qv::geometry

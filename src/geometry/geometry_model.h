@@ -1,0 +1,66 @@
+#pragma once
+// The "Geometry" tab: a circle and sphere from one of six quantities,
+// Cartesian and polar coordinates in six directions, and a rectangle or a
+// square from a pair of its quantities, each task with its own "Calculate".
+//
+// Every field is a text the tab formats itself ("%.8g"); reading never
+// refuses a text (what is not a number reads as 0). A calculation reads all
+// fields, checks, computes and writes all fields; a refusal shows its message
+// and writes nothing.
+
+#include "core/form.h"
+#include "core/page_host.h"
+#include "core/page_model.h"
+#include "geometry/geometry_ids.h"
+#include "geometry/geometry_shapes.h"
+#include "geometry/geometry_text_fields.h"
+
+namespace qv::geometry {
+
+class GeometryModel : public PageModel {
+public:
+    explicit GeometryModel(PageHost& host);
+
+    Form& form() override { return form_; }
+    void initDialog() override;
+    void command(int id) override;
+    void selectionChanged(int id) override;
+
+    // The values as the last reading or calculation left them.
+    const Circle& circle() const { return circle_; }
+    const Polar& polar() const { return polar_; }  // angle in degrees
+    const Rectangle& rectangle() const { return rectangle_; }
+
+private:
+    void readFields();
+    void writeFields();
+
+    void calculateCircle();
+    void calculatePolar();
+    void calculateRectangle();
+    void polarRadiansToggled();
+    void squareToggled();
+
+    void applyCircleReadOnly();
+    void applyPolarReadOnly();
+    void applyRectangleReadOnly();
+    // Labels, visibility and items of the rectangle group for the current layout.
+    void applyRectangleLayout();
+
+    PageHost& host_;
+    Form form_;
+
+    TextFields common_;     // circle, polar and the check boxes
+    TextFields rectangleLayout_;  // the six fields as a rectangle
+    TextFields squareLayout_;     // the first four fields as a square
+
+    Circle circle_;
+    Polar polar_;
+    double polarAngleShown_ = 0;  // the angle field's number, degrees or radians
+    int polarRadians_ = 0;
+    Rectangle rectangle_;  // in square mode: side 1 is the side, the rest as named
+    int square_ = 0;
+    int rectangleRadians_ = 0;
+};
+
+}  // namespace qv::geometry

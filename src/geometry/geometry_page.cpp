@@ -1,0 +1,162 @@
+#include "geometry/geometry_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "ui/page_widgets.h"
+#include "ui/svg_picture.h"
+
+namespace qv::geometry {
+
+namespace {
+
+using namespace geometry_ids;
+namespace captions = geometry_captions;
+using qv::ui::named;
+
+template <size_t N>
+QComboBox* combo(int id, const std::array<const char*, N>& items) {
+    auto* box = qv::ui::makeCombo(id, std::vector<std::string>(items.begin(), items.end()));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return box;
+}
+
+QCheckBox* checkBox(int id, const char* caption) { return named(new QCheckBox(QString::fromUtf8(caption)), id); }
+
+QLabel* fieldLabel(const char* caption, int id = 0) {
+    QLabel* label = qv::ui::makeLabel(caption);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return id ? named(label, id) : label;
+}
+
+// Polishes an edit again when it turns read-only or editable, so that the
+// page's style sheet, which shades read-only fields, follows the change.
+class ReadOnlyRepolish : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ReadOnlyChange) {
+            if (auto* widget = qobject_cast<QWidget*>(watched)) {
+                widget->style()->unpolish(widget);
+                widget->style()->polish(widget);
+                widget->update();
+            }
+        }
+        return false;
+    }
+};
+
+qv::ui::SvgPicture* picture(int resource) {
+    auto* p = new qv::ui::SvgPicture(resource);
+    p->setMinimumSize(180, 110);
+    return p;
+}
+
+}  // namespace
+
+GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
+    : PropertyPage(220, QStringLiteral("Geometry"), hosts, parent), model_(host()) {
+    // The order in which the Tab key visits the controls, filled as they are laid out.
+    std::vector<QWidget*> tabOrder;
+    auto visit = [&tabOrder](auto* widget) {
+        tabOrder.push_back(widget);
+        return widget;
+    };
+
+    // Circle and sphere: the given quantity, the six quantities, the commands.
+    auto* circleGrid = new QGridLayout;
+    circleGrid->addWidget(qv::ui::makeLabel(captions::kGivenParameter), 0, 0, 1, 2);
+    circleGrid->addWidget(visit(combo(kCircleGiven, captions::kCircleItems)), 1, 0, 1, 2);
+    const int circleFields[] = {kRadius, kDiameter, kCircumference, kCircleArea, kSphereSurface, kSphereVolume};
+    for (int i = 0; i < 6; ++i) {
+        circleGrid->addWidget(fieldLabel(captions::kCircleItems[static_cast<size_t>(i)]), 2 + i, 0);
+        circleGrid->addWidget(visit(qv::ui::makeEdit(circleFields[i])), 2 + i, 1);
+    }
+    auto* circleButtons = new QHBoxLayout;
+    circleButtons->addWidget(visit(qv::ui::makeButton(kCircleCalculate, captions::kCalculate)));
+    circleButtons->addStretch(1);
+    circleButtons->addWidget(visit(qv::ui::makeButton(kCircleFormulas, captions::kFormulas)));
+    circleGrid->addLayout(circleButtons, 8, 0, 1, 2);
+    circleGrid->setColumnStretch(1, 1);
+    circleGrid->setRowStretch(9, 1);
+    QGroupBox* circleBox = qv::ui::makeGroup(captions::kCircleGroup, circleGrid);
+
+    // Cartesian and polar coordinates: the mode, X, Y, R, F and the angle unit beside the picture.
+    auto* polarGrid = new QGridLayout;
+    polarGrid->addWidget(qv::ui::makeLabel(captions::kGivenParameters), 0, 0, 1, 3);
+    polarGrid->addWidget(visit(combo(kPolarMode, captions::kPolarItems)), 1, 0, 1, 3);
+    const int polarFields[] = {kX, kY, kPolarR, kPolarF};
+    for (int i = 0; i < 4; ++i) {
+        polarGrid->addWidget(fieldLabel(captions::kPolarLabels[static_cast<size_t>(i)]), 2 + i, 0);
+        polarGrid->addWidget(visit(qv::ui::makeEdit(polarFields[i])), 2 + i, 1);
+    }
+    polarGrid->addWidget(named(qv::ui::makeLabel(captions::kPolarNoteDegrees), kPolarUnitNote), 5, 2);
+    polarGrid->addWidget(visit(checkBox(kPolarRadians, captions::kRadians)), 6, 1);
+    polarGrid->addWidget(visit(qv::ui::makeButton(kPolarCalculate, captions::kCalculate)), 7, 0, 1, 2,
+                         Qt::AlignLeft);
+    polarGrid->setColumnStretch(1, 1);
+    polarGrid->setRowStretch(8, 1);
+    auto* polarRow = new QHBoxLayout;
+    polarRow->addLayout(polarGrid, 1);
+    polarRow->addWidget(picture(kPolarPicture), 1);
+    QGroupBox* polarBox = qv::ui::makeGroup(captions::kPolarGroup, polarRow);
+
+    // Rectangle and square: the given pair, the square mode, six fields in
+    // two columns (read across, in layout order), the angle unit, the command.
+    auto* givenRow = new QHBoxLayout;
+    givenRow->addWidget(qv::ui::makeLabel(captions::kGivenParameter));
+    givenRow->addWidget(visit(combo(kRectGiven, captions::kRectangleItems)), 1);
+    givenRow->addSpacing(12);
+    givenRow->addWidget(visit(checkBox(kSquare, captions::kSquare)));
+    auto* rectGrid = new QGridLayout;
+    for (size_t i = 0; i < kRectFields.size(); ++i) {
+        const int row = static_cast<int>(i / 2), column = static_cast<int>(i % 2) * 2;
+        rectGrid->addWidget(fieldLabel(captions::kRectangleLabels[i], kRectLabels[i]), row, column);
+        rectGrid->addWidget(visit(qv::ui::makeEdit(kRectFields[i])), row, column + 1);
+    }
+    rectGrid->setColumnStretch(1, 1);
+    rectGrid->setColumnStretch(3, 1);
+    auto* rectButtons = new QHBoxLayout;
+    rectButtons->addWidget(visit(checkBox(kRectRadians, captions::kRadians)));
+    rectButtons->addStretch(1);
+    rectButtons->addWidget(visit(qv::ui::makeButton(kRectCalculate, captions::kCalculate)));
+    auto* rectLeft = new QVBoxLayout;
+    rectLeft->addLayout(givenRow);
+    rectLeft->addLayout(rectGrid);
+    rectLeft->addStretch(1);
+    rectLeft->addLayout(rectButtons);
+    auto* rectRow = new QHBoxLayout;
+    rectRow->addLayout(rectLeft, 2);
+    rectRow->addWidget(picture(kRectanglePicture), 1);
+    QGroupBox* rectBox = qv::ui::makeGroup(captions::kRectangleGroup, rectRow);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(circleBox, 1);
+    top->addWidget(polarBox, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(top);
+    page->addWidget(rectBox);
+    page->addStretch(1);
+
+    for (size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // Results read differently from inputs: every field turns read-only and back with the given quantities.
+    setStyleSheet(QStringLiteral("QLineEdit[readOnly=\"true\"] { background-color: palette(window); }"));
+    auto* repolish = new ReadOnlyRepolish(this);
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(repolish);
+
+    bind(model_);
+}
+
+}  // namespace qv::geometry
