@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,15 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
     }
     rectGrid->setColumnStretch(1, 1);
     rectGrid->setColumnStretch(3, 1);
+    // The label columns keep the width of the longest caption of both layouts,
+    // so that the fields stay in place when the square relabels them.
+    for (int column = 0; column < 2; ++column) {
+        int width = 0;
+        for (size_t i = static_cast<size_t>(column); i < kRectLabels.size(); i += 2)
+            for (const char* caption : {captions::kRectangleLabels[i], captions::kSquareLabels[i]})
+                width = std::max(width, std::unique_ptr<QLabel>(fieldLabel(caption))->sizeHint().width());
+        rectGrid->setColumnMinimumWidth(column * 2, width);
+    }
     auto* rectButtons = new QHBoxLayout;
     rectButtons->addWidget(visit(checkBox(kRectRadians, captions::kRadians)));
     rectButtons->addStretch(1);
