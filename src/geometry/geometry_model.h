@@ -26,11 +26,6 @@ public:
     void command(int id) override;
     void selectionChanged(int id) override;
 
-    // The values as the last reading or calculation left them.
-    const Circle& circle() const { return circle_; }
-    const Polar& polar() const { return polar_; }  // angle in degrees
-    const Rectangle& rectangle() const { return rectangle_; }
-
 private:
     void readFields();
     void writeFields();
@@ -50,12 +45,12 @@ private:
     PageHost& host_;
     Form form_;
 
-    TextFields common_;     // circle, polar and the check boxes
+    TextFields common_;           // circle, polar and the check boxes
     TextFields rectangleLayout_;  // the six fields as a rectangle
     TextFields squareLayout_;     // the first four fields as a square
 
     Circle circle_;
-    Polar polar_;
+    Polar polar_;  // angle in degrees
     double polarAngleShown_ = 0;  // the angle field's number, degrees or radians
     int polarRadians_ = 0;
     Rectangle rectangle_;  // in square mode: side 1 is the side, the rest as named
