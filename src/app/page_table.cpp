@@ -5,8 +5,8 @@
 #include <string>
 
 #include "calc/calc_page.h"
-#include "resonance/complex_page.h"
 #include "geometry/geometry_page.h"
+#include "resonance/complex_page.h"
 #include "resonance/par_lcr_page.h"
 #include "resonance/ser_lcr_page.h"
 

@@ -46,26 +46,26 @@ GeometryModel::GeometryModel(PageHost& host) : host_(host) {
     common_.check(kPolarRadians, polarRadians_)
         .check(kSquare, square_)
         .check(kRectRadians, rectangleRadians_)
-        .formatted(kRadius, circle_.radius)
-        .formatted(kDiameter, circle_.diameter)
-        .formatted(kCircumference, circle_.circumference)
-        .formatted(kCircleArea, circle_.area)
-        .formatted(kSphereSurface, circle_.surface)
-        .formatted(kSphereVolume, circle_.volume)
-        .formatted(kX, polar_.x)
-        .formatted(kY, polar_.y)
-        .formatted(kPolarR, polar_.r)
-        .formatted(kPolarF, polarAngleShown_);
-    rectangleLayout_.formatted(kRectField1, rectangle_.side1)
-        .formatted(kRectField2, rectangle_.side2)
-        .formatted(kRectField3, rectangle_.diagonal)
-        .formatted(kRectField4, rectangle_.angle)
-        .formatted(kRectField5, rectangle_.perimeter)
-        .formatted(kRectField6, rectangle_.area);
-    squareLayout_.formatted(kRectField1, rectangle_.side1)
-        .formatted(kRectField2, rectangle_.diagonal)
-        .formatted(kRectField3, rectangle_.perimeter)
-        .formatted(kRectField4, rectangle_.area);
+        .formatted(kRadius, circle_.radius, kFieldFormat)
+        .formatted(kDiameter, circle_.diameter, kFieldFormat)
+        .formatted(kCircumference, circle_.circumference, kFieldFormat)
+        .formatted(kCircleArea, circle_.area, kFieldFormat)
+        .formatted(kSphereSurface, circle_.surface, kFieldFormat)
+        .formatted(kSphereVolume, circle_.volume, kFieldFormat)
+        .formatted(kX, polar_.x, kFieldFormat)
+        .formatted(kY, polar_.y, kFieldFormat)
+        .formatted(kPolarR, polar_.r, kFieldFormat)
+        .formatted(kPolarF, polarAngleShown_, kFieldFormat);
+    rectangleLayout_.formatted(kRectField1, rectangle_.side1, kFieldFormat)
+        .formatted(kRectField2, rectangle_.side2, kFieldFormat)
+        .formatted(kRectField3, rectangle_.diagonal, kFieldFormat)
+        .formatted(kRectField4, rectangle_.angle, kFieldFormat)
+        .formatted(kRectField5, rectangle_.perimeter, kFieldFormat)
+        .formatted(kRectField6, rectangle_.area, kFieldFormat);
+    squareLayout_.formatted(kRectField1, rectangle_.side1, kFieldFormat)
+        .formatted(kRectField2, rectangle_.diagonal, kFieldFormat)
+        .formatted(kRectField3, rectangle_.perimeter, kFieldFormat)
+        .formatted(kRectField4, rectangle_.area, kFieldFormat);
 }
 
 void GeometryModel::initDialog() {
@@ -103,8 +103,9 @@ void GeometryModel::selectionChanged(int id) {
 }
 
 void GeometryModel::readFields() {
-    common_.read(form_);
-    (square_ ? squareLayout_ : rectangleLayout_).read(form_);
+    // Every field is one the tab formats itself: reading never refuses a text.
+    common_.read(form_, host_);
+    (square_ ? squareLayout_ : rectangleLayout_).read(form_, host_);
     polar_.f = polarRadians_ ? polarAngleShown_ * 180 / kPi : polarAngleShown_;
 }
 

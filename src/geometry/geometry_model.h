@@ -8,14 +8,17 @@
 // fields, checks, computes and writes all fields; a refusal shows its message
 // and writes nothing.
 
+#include "core/exchange.h"
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
 #include "geometry/geometry_ids.h"
 #include "geometry/geometry_shapes.h"
-#include "geometry/geometry_text_fields.h"
 
 namespace qv::geometry {
+
+// Every number field of the tab is one it formats itself, with this format.
+inline const char* const kFieldFormat = "%.8g";
 
 class GeometryModel : public PageModel {
 public:
@@ -45,9 +48,9 @@ private:
     PageHost& host_;
     Form form_;
 
-    TextFields common_;           // circle, polar and the check boxes
-    TextFields rectangleLayout_;  // the six fields as a rectangle
-    TextFields squareLayout_;     // the first four fields as a square
+    Exchange common_;           // circle, polar and the check boxes
+    Exchange rectangleLayout_;  // the six fields as a rectangle
+    Exchange squareLayout_;     // the first four fields as a square
 
     Circle circle_;
     Polar polar_;  // angle in degrees

@@ -42,23 +42,6 @@ QLabel* fieldLabel(const char* caption, int id = 0) {
     return id ? named(label, id) : label;
 }
 
-// Polishes an edit again when it turns read-only or editable, so that the
-// page's style sheet, which shades read-only fields, follows the change.
-class ReadOnlyRepolish : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ReadOnlyChange) {
-            if (auto* widget = qobject_cast<QWidget*>(watched)) {
-                widget->style()->unpolish(widget);
-                widget->style()->polish(widget);
-                widget->update();
-            }
-        }
-        return false;
-    }
-};
-
 qv::ui::SvgPicture* picture(int resource) {
     auto* p = new qv::ui::SvgPicture(resource);
     p->setMinimumSize(180, 110);
@@ -161,11 +144,6 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
     page->addStretch(1);
 
     for (size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    // Results read differently from inputs: every field turns read-only and back with the given quantities.
-    setStyleSheet(QStringLiteral("QLineEdit[readOnly=\"true\"] { background-color: palette(window); }"));
-    auto* repolish = new ReadOnlyRepolish(this);
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(repolish);
 
     bind(model_);
 }
