@@ -9,6 +9,7 @@
 #include "resonance/complex_page.h"
 #include "resonance/par_lcr_page.h"
 #include "resonance/ser_lcr_page.h"
+#include "units/units_page.h"
 
 namespace qv::app {
 
@@ -74,7 +75,7 @@ const std::vector<PageEntry>& pageTable() {
         {"ParLCR", 131, factory<resonance::ParLcrPage>()},
         {"C and L", 152, {}},
         {"Inductors", 175, {}},
-        {"Units", 203, {}},
+        {"Units", 203, factory<units::UnitsPage>()},
         {"Geometry", 220, factory<geometry::GeometryPage>()},
     };
     return table;

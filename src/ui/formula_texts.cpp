@@ -15,6 +15,8 @@ struct FormulaEntry {
 const FormulaEntry kFormulaEntries[] = {
     {145, "Параллельный контур", ":/formulas/parallel_lcr.html"},
     {147, "Последовательный контур", ":/formulas/series_lcr.html"},
+    // Units
+    {206, "Перевод единиц", ":/formulas/units_conversion.html"},
 };
 
 }  // namespace

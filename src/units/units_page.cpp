@@ -1,0 +1,108 @@
+#include "units/units_page.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "ui/page_widgets.h"
+
+namespace qv::units {
+
+using namespace units_ids;
+using qv::ui::makeButton;
+using qv::ui::makeCombo;
+using qv::ui::makeEdit;
+using qv::ui::makeLabel;
+
+namespace {
+
+// The edits of the two calculators show "%.6g" texts.
+std::string calculatorWidth() { return qv::ui::widestNumber(6); }
+
+// The tab control over the "Из" and "В" rows, the two conversion buttons and "Формулы".
+QLayout* converterSection() {
+    auto* tabs = qv::ui::named(new QTabBar, kCategories);
+    tabs->setExpanding(false);
+    tabs->setUsesScrollButtons(true);
+    tabs->setDrawBase(true);
+
+    auto* rows = new QGridLayout;
+    rows->addWidget(makeLabel("Из"), 0, 0);
+    rows->addWidget(makeCombo(kFromUnit, {}), 0, 1);
+    rows->addWidget(makeEdit(kFromValue), 0, 2);
+    rows->addWidget(makeButton(kConvert, "Calc"), 0, 3);
+    rows->addWidget(makeLabel("В"), 1, 0);
+    rows->addWidget(makeCombo(kToUnit, {}), 1, 1);
+    rows->addWidget(makeEdit(kToValue), 1, 2);
+    rows->addWidget(makeButton(kConvertBack, "InvCalc"), 1, 3);
+    rows->setColumnStretch(1, 1);
+    rows->setColumnMinimumWidth(4, 12);
+    rows->addWidget(makeButton(kFormulas, "Формулы"), 0, 5);
+
+    auto* section = new QVBoxLayout;
+    section->addWidget(tabs);
+    section->addLayout(rows);
+    return section;
+}
+
+QGroupBox* dbmGroup() {
+    auto* grid = new QGridLayout;
+    grid->addWidget(makeLabel("Тип расчета"), 0, 0);
+    grid->addWidget(makeCombo(kDbmType, {}), 0, 1);
+    const struct {
+        const char* label;
+        int id;
+    } fields[] = {{"P, мВт", kPower}, {"U, В", kVoltage}, {"dBm", kLevel}, {"R, Ом", kLoad}};
+    int row = 1;
+    for (const auto& field : fields) {
+        grid->addWidget(makeLabel(field.label), row, 0);
+        grid->addWidget(makeEdit(field.id, false, calculatorWidth()), row, 1);
+        ++row;
+    }
+    grid->addWidget(makeButton(kDbmCalculate, "Calculate"), row, 1);
+    grid->setRowStretch(row + 1, 1);
+    return qv::ui::makeGroup("dBm", grid);
+}
+
+QGroupBox* dbGroup(QObject* owner) {
+    auto* radios = new QButtonGroup(owner);
+    auto* box = new QVBoxLayout;
+    box->addWidget(qv::ui::makeRadio(kVoltageRatio, "Отношение напряжений (дБ=20*log(U1/U2))", radios));
+    box->addWidget(qv::ui::makeRadio(kPowerRatio, "Отношение мощностей (дБ=10*log(P1/P2))", radios));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(qv::ui::named(makeLabel("U1"), kValue1Label), 0, 0);
+    grid->addWidget(makeEdit(kValue1, false, calculatorWidth()), 0, 1);
+    grid->addWidget(makeButton(kValue1FromValue2, "InvCalc to 2"), 0, 2);
+    grid->addWidget(qv::ui::named(makeLabel("U2"), kValue2Label), 1, 0);
+    grid->addWidget(makeEdit(kValue2, false, calculatorWidth()), 1, 1);
+    grid->addWidget(makeButton(kValue2FromValue1, "InvCalc to 1"), 1, 2);
+    grid->addWidget(makeLabel("дБ"), 2, 0);
+    grid->addWidget(makeEdit(kDecibels, false, calculatorWidth()), 2, 1);
+    grid->addWidget(makeButton(kDbCalculate, "Calculate"), 2, 2);
+    grid->setColumnStretch(3, 1);
+    box->addLayout(grid);
+    box->addStretch(1);
+    return qv::ui::makeGroup("дБ", box);
+}
+
+}  // namespace
+
+UnitsPage::UnitsPage(qv::ui::HostFactory& hosts, QWidget* parent)
+    : PropertyPage(kDialog, QStringLiteral("Units"), hosts, parent), model_(host()) {
+    auto* calculators = new QHBoxLayout;
+    calculators->addWidget(dbmGroup());
+    calculators->addWidget(dbGroup(this), 1);
+
+    // Installed last, so that the widgets join the focus chain in the order they stand.
+    auto* whole = new QVBoxLayout;
+    whole->addLayout(converterSection());
+    whole->addSpacing(12);
+    whole->addLayout(calculators, 1);
+    setLayout(whole);
+    bind(model_);
+}
+
+}  // namespace qv::units
