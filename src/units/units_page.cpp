@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/page_widgets.h"
 
@@ -21,6 +22,19 @@ namespace {
 // The edits of the two calculators show "%.6g" texts.
 std::string calculatorWidth() { return qv::ui::widestNumber(6); }
 
+// A unit combo wide enough for the longest unit name of every category, so that
+// the row keeps its width when the category changes.
+QComboBox* unitCombo(int id) {
+    int longest = 0;
+    for (const UnitCategory& category : unitCategories())
+        for (const std::string& caption : category.scale.captions())
+            longest = std::max(longest, static_cast<int>(QString::fromStdString(caption).size()));
+    QComboBox* combo = makeCombo(id, {});
+    combo->setMinimumContentsLength(longest);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return combo;
+}
+
 // The tab control over the "Из" and "В" rows, the two conversion buttons and "Формулы".
 QLayout* converterSection() {
     auto* tabs = qv::ui::named(new QTabBar, kCategories);
@@ -30,15 +44,14 @@ QLayout* converterSection() {
 
     auto* rows = new QGridLayout;
     rows->addWidget(makeLabel("Из"), 0, 0);
-    rows->addWidget(makeCombo(kFromUnit, {}), 0, 1);
+    rows->addWidget(unitCombo(kFromUnit), 0, 1);
     rows->addWidget(makeEdit(kFromValue), 0, 2);
     rows->addWidget(makeButton(kConvert, "Calc"), 0, 3);
     rows->addWidget(makeLabel("В"), 1, 0);
-    rows->addWidget(makeCombo(kToUnit, {}), 1, 1);
+    rows->addWidget(unitCombo(kToUnit), 1, 1);
     rows->addWidget(makeEdit(kToValue), 1, 2);
     rows->addWidget(makeButton(kConvertBack, "InvCalc"), 1, 3);
-    rows->setColumnStretch(1, 1);
-    rows->setColumnMinimumWidth(4, 12);
+    rows->setColumnStretch(4, 1);
     rows->addWidget(makeButton(kFormulas, "Формулы"), 0, 5);
 
     auto* section = new QVBoxLayout;
@@ -100,7 +113,8 @@ UnitsPage::UnitsPage(qv::ui::HostFactory& hosts, QWidget* parent)
     auto* whole = new QVBoxLayout;
     whole->addLayout(converterSection());
     whole->addSpacing(12);
-    whole->addLayout(calculators, 1);
+    whole->addLayout(calculators);
+    whole->addStretch(1);
     setLayout(whole);
     bind(model_);
 }
