@@ -7,6 +7,7 @@
 #include "calc/calc_page.h"
 #include "geometry/geometry_page.h"
 #include "resonance/complex_page.h"
+#include "coils/cand_l_page.h"
 #include "resonance/par_lcr_page.h"
 #include "resonance/ser_lcr_page.h"
 #include "units/units_page.h"
@@ -73,7 +74,7 @@ const std::vector<PageEntry>& pageTable() {
         {"SerLCR", 204, factory<resonance::SerLcrPage>()},
         {"SerLCR1", 224, {}},
         {"ParLCR", 131, factory<resonance::ParLcrPage>()},
-        {"C and L", 152, {}},
+        {"C and L", 152, factory<coils::CandLPage>()},
         {"Inductors", 175, {}},
         {"Units", 203, factory<units::UnitsPage>()},
         {"Geometry", 220, factory<geometry::GeometryPage>()},

@@ -17,6 +17,9 @@ const FormulaEntry kFormulaEntries[] = {
     {147, "Последовательный контур", ":/formulas/series_lcr.html"},
     // Units
     {206, "Перевод единиц", ":/formulas/units_conversion.html"},
+    // "C and L"
+    {187, "Формулы для емкости", ":/formulas/cand_l_capacitance.html"},
+    {189, "Формулы простых индуктивностей", ":/formulas/cand_l_inductance.html"},
 };
 
 }  // namespace

@@ -26,6 +26,21 @@ QString resourcePath(int resource) {
         {242, ":/pictures/complex_arrow_right.svg"},
         {222, ":/pictures/geometry_polar.svg"},
         {223, ":/pictures/geometry_rectangle.svg"},
+        // "C and L": electrode arrangements and conductor shapes.
+        {154, ":/pictures/cand_l_plates.svg"},
+        {155, ":/pictures/cand_l_coaxial.svg"},
+        {156, ":/pictures/cand_l_sphere.svg"},
+        {157, ":/pictures/cand_l_spherical.svg"},
+        {162, ":/pictures/cand_l_wire_over_plane.svg"},
+        {163, ":/pictures/cand_l_two_wires.svg"},
+        {164, ":/pictures/cand_l_round_wire.svg"},
+        {165, ":/pictures/cand_l_rectangular_wire.svg"},
+        {166, ":/pictures/cand_l_coaxial_line.svg"},
+        {167, ":/pictures/cand_l_round_wire_line.svg"},
+        {169, ":/pictures/cand_l_bar_line.svg"},
+        {171, ":/pictures/cand_l_round_loop_rectangular_wire.svg"},
+        {172, ":/pictures/cand_l_round_loop_round_wire.svg"},
+        {173, ":/pictures/cand_l_rectangular_loop.svg"},
     };
     return table.value(resource);
 }

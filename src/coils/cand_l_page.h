@@ -1,0 +1,19 @@
+#pragma once
+// The "C and L" tab: the capacitance section, the shared length unit and the
+// inductance section. CandLModel does the work.
+
+#include "coils/cand_l_model.h"
+#include "ui/property_page.h"
+
+namespace qv::coils {
+
+class CandLPage : public qv::ui::PropertyPage {
+    Q_OBJECT
+public:
+    explicit CandLPage(qv::ui::HostFactory& hosts, QWidget* parent = nullptr);
+
+private:
+    CandLModel model_;
+};
+
+}  // namespace qv::coils
