@@ -8,6 +8,7 @@
 #include "geometry/geometry_page.h"
 #include "resonance/complex_page.h"
 #include "coils/cand_l_page.h"
+#include "coils/inductors_page.h"
 #include "resonance/par_lcr_page.h"
 #include "resonance/ser_lcr_page.h"
 #include "units/units_page.h"
@@ -75,7 +76,7 @@ const std::vector<PageEntry>& pageTable() {
         {"SerLCR1", 224, {}},
         {"ParLCR", 131, factory<resonance::ParLcrPage>()},
         {"C and L", 152, factory<coils::CandLPage>()},
-        {"Inductors", 175, {}},
+        {"Inductors", 175, factory<coils::InductorsPage>()},
         {"Units", 203, factory<units::UnitsPage>()},
         {"Geometry", 220, factory<geometry::GeometryPage>()},
     };

@@ -20,6 +20,8 @@ const FormulaEntry kFormulaEntries[] = {
     // "C and L"
     {187, "Формулы для емкости", ":/formulas/cand_l_capacitance.html"},
     {189, "Формулы простых индуктивностей", ":/formulas/cand_l_inductance.html"},
+    // Inductors
+    {184, "Формулы расчета индуктивностей", ":/formulas/inductors_formulas.html"},
 };
 
 }  // namespace

@@ -41,6 +41,15 @@ QString resourcePath(int resource) {
         {171, ":/pictures/cand_l_round_loop_rectangular_wire.svg"},
         {172, ":/pictures/cand_l_round_loop_round_wire.svg"},
         {173, ":/pictures/cand_l_rectangular_loop.svg"},
+        // Inductors: the air-core coil sketches.
+        {176, ":/pictures/inductors_multilayer_round.svg"},
+        {177, ":/pictures/inductors_single_layer_round.svg"},
+        {178, ":/pictures/inductors_flat_spiral.svg"},
+        {179, ":/pictures/inductors_flat_square.svg"},
+        {180, ":/pictures/inductors_single_layer_rect.svg"},
+        {181, ":/pictures/inductors_multilayer_rect.svg"},
+        {182, ":/pictures/inductors_toroid_rect.svg"},
+        {183, ":/pictures/inductors_toroid_round.svg"},
     };
     return table.value(resource);
 }

@@ -1,0 +1,144 @@
+#include "coils/inductors_page.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "ui/page_widgets.h"
+#include "ui/svg_picture.h"
+
+namespace qv::coils {
+
+using namespace inductors_ids;
+using qv::ui::makeButton;
+using qv::ui::makeCombo;
+using qv::ui::makeEdit;
+using qv::ui::makeGroup;
+using qv::ui::makeLabel;
+using qv::ui::makeRadio;
+using qv::ui::named;
+
+namespace {
+
+// The result texts are "%f" with a unit; this one is as wide as a common value.
+const char* const kWidestResult = "L=123456.123456 (мкГн)";
+
+QLabel* namedLabel(int id, const char* caption = "") { return named(makeLabel(caption), id); }
+
+// A group of radios one above the other; the captions of a unit scale or given texts.
+QGroupBox* makeRadioGroup(QObject* owner, const char* title, const std::vector<int>& ids,
+                          const std::vector<std::string>& captions) {
+    auto* buttons = new QButtonGroup(owner);
+    auto* column = new QVBoxLayout;
+    for (size_t i = 0; i < ids.size(); ++i) column->addWidget(makeRadio(ids[i], captions[i].c_str(), buttons));
+    column->addStretch(1);
+    return makeGroup(title, column);
+}
+
+QGroupBox* makeAirCoreGroup(QObject* owner) {
+    auto* top = new QHBoxLayout;
+    top->addWidget(makeLabel("Вариант"));
+    top->addWidget(makeCombo(kVariant, {}), 1);
+
+    // The sketches share one place; the model shows the one of the variant.
+    auto* pictures = new QGridLayout;
+    for (const AirCoreVariant& variant : kAirCoreVariants) {
+        auto* picture = named(new qv::ui::SvgPicture(variant.picture), variant.pictureControl);
+        picture->setMinimumSize(240, 140);
+        pictures->addWidget(picture, 0, 0);
+    }
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(makeLabel("Число витков"), 0, 0);
+    fields->addWidget(makeEdit(kAirTurns), 0, 1);
+    const int edits[4] = {kP0, kP1, kP2, kP3};
+    const int labels[4] = {kP0Label, kP1Label, kP2Label, kP3Label};
+    const char* initial[4] = {"Par0", "Par1", "Par2", "Par3"};
+    for (int i = 0; i < 4; ++i) {
+        fields->addWidget(namedLabel(labels[i], initial[i]), i + 1, 0);
+        fields->addWidget(makeEdit(edits[i]), i + 1, 1);
+    }
+    fields->setRowStretch(5, 1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(fields, 1);
+    middle->addWidget(makeRadioGroup(owner, "Ед.Изм.", {kAirUnitMm, kAirUnitCm, kAirUnitM},
+                                     airCoreLengths().captions()));
+
+    auto* result = new QHBoxLayout;
+    result->addWidget(makeButton(kAirCalculate, "Calculate"));
+    result->addWidget(makeLabel("L="));
+    result->addWidget(makeEdit(kAirResult, true, kWidestResult), 1);
+    result->addWidget(makeButton(kFormulas, "Формулы"));
+
+    auto* column = new QVBoxLayout;
+    column->addLayout(top);
+    column->addLayout(pictures, 1);
+    column->addLayout(middle);
+    column->addLayout(result);
+    return makeGroup("Катушки без сердечника", column);
+}
+
+QGroupBox* makeCoredGroup(QObject* owner) {
+    auto* modes = new QHBoxLayout;
+    modes->addWidget(makeRadioGroup(owner, "Длина магн. пути", {kPathLength, kPathDiameter, kPathKnownAl},
+                                    {"Длина магн. пути", "Средн. диам. серд.", "Известно Al серд."}));
+    modes->addWidget(makeRadioGroup(owner, "Площадь сечения",
+                                    {kSectionWidthThickness, kSectionDiameter, kSectionArea},
+                                    {"Ширина и толщ. серд.", "Диаметр серд.", "Площадь серд."}));
+    modes->addWidget(makeRadioGroup(owner, "Ед.Изм.", {kCoreUnitMm, kCoreUnitCm, kCoreUnitM},
+                                    coredLengths().captions()));
+
+    auto* fields = new QGridLayout;
+    int row = 0;
+    auto add = [&](QLabel* label, int edit) {
+        fields->addWidget(label, row, 0);
+        fields->addWidget(makeEdit(edit), row, 1);
+        ++row;
+    };
+    add(namedLabel(kMuLabel, "Отн. магн. прон. серд."), kMu);
+    add(makeLabel("Макс. магн. инд. Bmax (mT)"), kBmax);
+    add(makeLabel("Число витков"), kCoreTurns);
+    add(namedLabel(kGapLabel, "Зазор"), kGap);
+    add(namedLabel(kQ0Label), kQ0);
+    add(namedLabel(kQ1Label), kQ1);
+    add(namedLabel(kQ2Label), kQ2);
+    fields->setColumnStretch(1, 1);
+
+    auto* results = new QGridLayout;
+    results->addWidget(makeButton(kCoreCalculate, "Calculate"), 0, 0);
+    results->addWidget(makeEdit(kCoreInductance, true, kWidestResult), 0, 1, 1, 2);
+    results->addWidget(makeLabel("Imax="), 1, 0, Qt::AlignRight);
+    results->addWidget(makeEdit(kImax, true, kWidestResult), 1, 1, 1, 2);
+    results->setColumnStretch(1, 1);
+
+    auto* standard = new QGridLayout;
+    standard->addWidget(makeLabel("Стандартные материалы"), 0, 0);
+    standard->addWidget(makeCombo(kMaterials, {}), 0, 1);
+    standard->addWidget(makeButton(kShowFerrites, "Show Ferrites"), 0, 2);
+    standard->addWidget(makeLabel("Стандартные сердечники"), 1, 0);
+    standard->addWidget(makeCombo(kCores, {}), 1, 1);
+    standard->addWidget(makeButton(kShowCores, "Show Cores"), 1, 2);
+    standard->setColumnStretch(1, 1);
+
+    auto* column = new QVBoxLayout;
+    column->addLayout(modes);
+    column->addLayout(fields);
+    column->addLayout(results);
+    column->addLayout(standard);
+    column->addStretch(1);
+    return makeGroup("Катушки с сердечником", column);
+}
+
+}  // namespace
+
+InductorsPage::InductorsPage(qv::ui::HostFactory& hosts, QWidget* parent)
+    : PropertyPage(kDialog, QStringLiteral("Inductors"), hosts, parent), model_(host()) {
+    auto* halves = new QHBoxLayout(this);
+    halves->addWidget(makeAirCoreGroup(this), 1);
+    halves->addWidget(makeCoredGroup(this), 1);
+    bind(model_);
+}
+
+}  // namespace qv::coils
