@@ -5,10 +5,10 @@
 #include <string>
 
 #include "calc/calc_page.h"
-#include "geometry/geometry_page.h"
-#include "resonance/complex_page.h"
 #include "coils/cand_l_page.h"
 #include "coils/inductors_page.h"
+#include "geometry/geometry_page.h"
+#include "resonance/complex_page.h"
 #include "resonance/par_lcr_page.h"
 #include "resonance/ser_lcr_page.h"
 #include "units/units_page.h"
