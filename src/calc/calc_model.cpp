@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/constants.h"
 #include "core/text_format.h"
 #include "core/text_parse.h"
 #include "core/utf8.h"
@@ -12,7 +13,6 @@ namespace {
 
 using namespace calc_ids;
 
-constexpr double kPiValue = 3.141592653589793;
 constexpr int kMaxRegisterChars = 64;
 constexpr size_t kHistoryDepth = 64;
 
@@ -321,7 +321,7 @@ void CalcModel::changeSign() {
 
 void CalcModel::piKey() {
     pushUndo();
-    text_[kX] = format("%.16g", kPiValue);
+    text_[kX] = format("%.16g", kPi);
     if (autoClrX_) clearXPending_ = true;
     show();
 }

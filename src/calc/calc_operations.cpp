@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "calc/calc_ids.h"
+#include "core/constants.h"
 
 namespace qv::calc {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kOneThird = 0.3333333333333333;
 // The largest n whose factorial is finite in a double.
 constexpr double kMaxFactorial = 170;

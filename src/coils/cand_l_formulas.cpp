@@ -9,7 +9,6 @@ namespace qv::coils {
 
 namespace {
 
-constexpr double kPi = kCandLPi;
 
 // A ratio below 1 of the two sides of a bar's cross section.
 double sideRatio(double a, double b) { return a < b ? a / b : b / a; }

@@ -8,11 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "core/constants.h"
+
 namespace qv::coils {
 
-inline constexpr double kCandLPi = 3.141592653589793;
-inline constexpr double kEpsilon0 = 8.85e-12;            // F/m
-inline constexpr double kMu0 = 1.2566370614359173e-6;    // H/m
 inline constexpr double kMuR = 1;                        // relative permeability, fixed
 
 enum class Arrangement { Plates, Sphere, Coaxial, Spherical, WireOverPlane, TwoWires };

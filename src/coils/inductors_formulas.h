@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "core/constants.h"
+
 namespace qv::coils {
 
-inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kMu0 = 1.2566370614359173e-6;  // 4 pi 1e-7 H/m
 
 // The flat-spiral shape factor F(rho).
 double flatSpiralFactor(double rho);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/constants.h"
 #include "core/unit_scale.h"
 
 namespace qv {
 
-inline constexpr double kPi = 3.141592653589793;
 
 enum class UnitKind { Inductance, Capacitance, Resistance, Frequency };
 
