@@ -321,7 +321,7 @@ void CalcModel::changeSign() {
 
 void CalcModel::piKey() {
     pushUndo();
-    text_[kX] = format("%.16g", kPi);
+    text_[kX] = format("%.16g", qv::kPi);
     if (autoClrX_) clearXPending_ = true;
     show();
 }
