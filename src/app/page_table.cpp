@@ -8,6 +8,8 @@
 #include "coils/cand_l_page.h"
 #include "coils/inductors_page.h"
 #include "geometry/geometry_page.h"
+#include "rcrl/rc_page.h"
+#include "rcrl/rl_page.h"
 #include "resonance/complex_page.h"
 #include "resonance/par_lcr_page.h"
 #include "resonance/ser_lcr_page.h"
@@ -69,8 +71,8 @@ const std::vector<PageEntry>& pageTable() {
         {"Res", 133, {}},
         {"Wire", 202, {}},
         {"VoltDivider", 132, {}},
-        {"RC цепи", 190, {}},
-        {"RL цепи", 196, {}},
+        {"RC цепи", 190, factory<rcrl::RcPage>()},
+        {"RL цепи", 196, factory<rcrl::RlPage>()},
         {"Complex", 230, factory<resonance::ComplexPage>()},
         {"SerLCR", 204, factory<resonance::SerLcrPage>()},
         {"SerLCR1", 224, {}},

@@ -22,6 +22,9 @@ const FormulaEntry kFormulaEntries[] = {
     {189, "Формулы простых индуктивностей", ":/formulas/cand_l_inductance.html"},
     // Inductors
     {184, "Формулы расчета индуктивностей", ":/formulas/inductors_formulas.html"},
+    // RC and RL tabs
+    {195, "Формулы RC цепей", ":/formulas/rc_formulas.html"},
+    {197, "Формулы расчета индуктивностей", ":/formulas/rl_formulas.html"},
 };
 
 }  // namespace

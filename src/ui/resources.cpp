@@ -50,6 +50,17 @@ QString resourcePath(int resource) {
         {181, ":/pictures/inductors_multilayer_rect.svg"},
         {182, ":/pictures/inductors_toroid_rect.svg"},
         {183, ":/pictures/inductors_toroid_round.svg"},
+        // RC and RL tabs: networks, charge and current-rise modes
+        {191, ":/pictures/rc_integrating.svg"},
+        {192, ":/pictures/rc_differentiating.svg"},
+        {193, ":/pictures/rc_wien_bridge.svg"},
+        {194, ":/pictures/rc_twin_t.svg"},
+        {198, ":/pictures/rl_differentiating.svg"},
+        {199, ":/pictures/rl_integrating.svg"},
+        {212, ":/pictures/rc_charge_resistor.svg"},
+        {213, ":/pictures/rc_charge_current.svg"},
+        {215, ":/pictures/rl_rise_voltage.svg"},
+        {216, ":/pictures/rl_rise_resistor.svg"},
     };
     return table.value(resource);
 }

@@ -1,0 +1,19 @@
+#pragma once
+// The "RC цепи" tab: the widgets of the RC networks, the single-frequency and
+// sweep groups and the capacitor charge calculator; RcModel does the work.
+
+#include "rcrl/rc_model.h"
+#include "ui/property_page.h"
+
+namespace qv::rcrl {
+
+class RcPage : public qv::ui::PropertyPage {
+    Q_OBJECT
+public:
+    explicit RcPage(qv::ui::HostFactory& hosts, QWidget* parent = nullptr);
+
+private:
+    RcModel model_;
+};
+
+}  // namespace qv::rcrl

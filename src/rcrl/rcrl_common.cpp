@@ -1,0 +1,257 @@
+#include "rcrl/rcrl_common.h"
+
+#include "core/state_table.h"
+#include "core/text_format.h"
+#include "core/unit_selector.h"
+
+namespace qv::rcrl {
+
+namespace {
+
+const char* const kFrequencySuffixes[] = {"(Hz)", "(kHz)", "(MHz)"};
+const char* const kPhaseSuffixes[] = {"(Rad)", "(Grad)"};
+
+template <size_t N>
+const char* suffixAt(const char* const (&suffixes)[N], int index) {
+    if (index < 0 || static_cast<size_t>(index) >= N) return "";
+    return suffixes[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+std::string timeConstantText(double seconds) {
+    if (seconds >= 1) return format("%1.4g сек", seconds);
+    if (seconds >= 0.001) return format("%1.4g мсек", seconds * 1e3);
+    if (seconds >= 1e-6) return format("%1.4g мксек", seconds * 1e6);
+    return format("%1.4g нсек", seconds * 1e9);
+}
+
+const UnitScale& resistanceScale() {
+    static const UnitScale scale = UnitScale::powersOf1000({"Om", "кOm", "МOm"}, 0);
+    return scale;
+}
+
+const UnitScale& frequencyScale() {
+    static const UnitScale scale = UnitScale::powersOf1000({"Hz", "kHz", "MHz"}, 0);
+    return scale;
+}
+
+std::string sweepHeader(int frequencyUnit, int phaseUnit) {
+    return std::string("Freq") + suffixAt(kFrequencySuffixes, frequencyUnit) + "\tUout(%)\tPhase" +
+           suffixAt(kPhaseSuffixes, phaseUnit) + "\n";
+}
+
+std::string sweepRow(double frequency, double magnitude, double phase) {
+    return format("%.6g\t%.6g\t%.6g\n", frequency, magnitude, phase);
+}
+
+double phaseShown(double radians, bool degrees) { return degrees ? radians * 180 / kPi : radians; }
+
+RcRlModel::RcRlModel(PageHost& host, const RcRlCircuit& circuit, std::unique_ptr<TransientCalculator> transient)
+    : host_(host),
+      circuit_(circuit),
+      transient_(std::move(transient)),
+      fLabel_(circuit.fLabels.empty() ? "" : circuit.fLabels.front()),
+      unitR_(circuit.unitR),
+      unitX_(circuit.unitX),
+      unitF_(circuit.unitF) {
+    const RcRlIds& ids = circuit_.ids;
+    exchange_.radio(ids.variants, variant_)
+        .radio(ids.unknowns, unknown_)
+        .number(ids.x, x_)
+        .number(ids.f, f_)
+        .number(ids.r, r_)
+        .text(ids.fLabel, fLabel_)
+        .unit(ids.xUnit, unitX_)
+        .unit(ids.fUnit, unitF_)
+        .unit(ids.phaseUnit, phaseUnit_)
+        .unit(ids.rUnit, unitR_)
+        .number(ids.pointFrequency, pointFrequency_)
+        .number(ids.pointMagnitude, magnitude_)
+        .number(ids.pointPhase, phase_)
+        .number(ids.start, start_)
+        .number(ids.end, end_)
+        .integerInRange(ids.points, points_, kMinPoints, kMaxPoints)
+        .radio(ids.scale, scale_)
+        .number(ids.pointReactance, reactance_);
+    transient_->addFields(exchange_);
+    exchange_.text(ids.timeConstant, timeConstant_);
+    updateMultipliers();
+}
+
+void RcRlModel::initDialog() {
+    const RcRlIds& ids = circuit_.ids;
+    for (int id : {ids.timeConstant, ids.pointMagnitude, ids.pointPhase, ids.pointReactance})
+        form_.setReadOnly(id, true);
+    transient_->initDialog(form_);
+    writeFields();
+    selectVariant(0);
+    chooseUnknown(static_cast<int>(Unknown::F));
+}
+
+void RcRlModel::command(int id) {
+    const RcRlIds& ids = circuit_.ids;
+    for (size_t i = 0; i < ids.variants.size(); ++i)
+        if (ids.variants[i] == id) return selectVariant(static_cast<int>(i));
+    for (size_t i = 0; i < ids.unknowns.size(); ++i)
+        if (ids.unknowns[i] == id) return chooseUnknown(static_cast<int>(i));
+    if (transient_->isTypeControl(id)) return updateTransientType();
+    if (id == transient_->calculateButton()) return calculateTransient();
+    if (id == ids.calculate) return calculateCharacteristic();
+    if (id == ids.pointCalculate) return calculatePoint();
+    if (id == ids.showGraph) return showGraph();
+    if (id == ids.createFile) return createFile();
+    if (id == ids.formulas) return host_.showFormulas(circuit_.formulasDialog);
+}
+
+void RcRlModel::selectionChanged(int id) {
+    if (transient_->isTypeControl(id)) updateTransientType();
+}
+
+bool RcRlModel::readFields() {
+    // The variant and the unknown are read first, so a failed read would
+    // leave them changed behind the picture and the read-only field: the
+    // modes in force are kept, and their radios show them again.
+    const int variant = variant_, unknown = unknown_;
+    if (!exchange_.read(form_, host_)) {
+        variant_ = variant;
+        unknown_ = unknown;
+        form_.setRadioIndex(circuit_.ids.variants, variant_);
+        form_.setRadioIndex(circuit_.ids.unknowns, unknown_);
+        transient_->showModeInForce(form_);
+        return false;
+    }
+    updateMultipliers();
+    transient_->takeShown(kR_, kX_);
+    return true;
+}
+
+void RcRlModel::writeFields() {
+    updateMultipliers();
+    transient_->makeShown(kR_, kX_);
+    timeConstant_ = timeConstantText(circuit_.timeConstant(r_, x_, kR_, kX_));
+    exchange_.write(form_);
+    // These six show four significant digits; the next read takes them rounded.
+    const RcRlIds& ids = circuit_.ids;
+    const std::pair<int, double> rounded[] = {{ids.r, r_},
+                                              {ids.x, x_},
+                                              {ids.f, f_},
+                                              {ids.pointMagnitude, magnitude_},
+                                              {ids.pointPhase, phase_},
+                                              {ids.pointReactance, reactance_}};
+    for (const auto& [id, value] : rounded) form_.setText(id, format("%1.4g", value));
+}
+
+void RcRlModel::updateMultipliers() {
+    kR_ = resistanceScale().multiplier(unitR_);
+    kX_ = circuit_.xScale->multiplier(unitX_);
+    kF_ = frequencyScale().multiplier(unitF_);
+}
+
+void RcRlModel::selectVariant(int variant) {
+    if (!readFields()) return;
+    const RcRlIds& ids = circuit_.ids;
+    variant_ = variant;
+    form_.setRadioIndex(ids.variants, variant_);
+    StateTable::oneOf(ids.pictures, ControlProperty::Visible, true).apply(form_, variant_);
+    if (variant_ >= 0 && static_cast<size_t>(variant_) < circuit_.fLabels.size())
+        ControlState(ids.fLabel).caption(circuit_.fLabels[static_cast<size_t>(variant_)]).applyTo(form_);
+}
+
+void RcRlModel::chooseUnknown(int unknown) {
+    if (!readFields()) return;
+    const RcRlIds& ids = circuit_.ids;
+    unknown_ = unknown;
+    form_.setRadioIndex(ids.unknowns, unknown_);
+    StateTable::oneOf({ids.r, ids.x, ids.f}, ControlProperty::ReadOnly, true).apply(form_, unknown_);
+}
+
+void RcRlModel::calculateCharacteristic() {
+    if (!readFields()) return;
+    if (unknown_ >= 0 && unknown_ <= static_cast<int>(Unknown::F)) {
+        const Unknown unknown = static_cast<Unknown>(unknown_);
+        const std::optional<double> value = circuit_.characteristic(unknown, {r_, x_, f_, kR_, kX_, kF_});
+        if (!value) {
+            host_.message(rcrl_messages::kInputParams);
+            return;
+        }
+        switch (unknown) {
+            case Unknown::R: r_ = *value; break;
+            case Unknown::X: x_ = *value; break;
+            case Unknown::F: f_ = *value; break;
+        }
+    }
+    writeFields();
+}
+
+PointResponse RcRlModel::responseAt(double frequencyShown) const {
+    return circuit_.point(frequencyShown * kF_, r_ * kR_, x_ * kX_, variant_, phaseUnit_ == kPhaseDegrees);
+}
+
+void RcRlModel::calculatePoint() {
+    if (!readFields()) return;
+    if (!(pointFrequency_ > 0 && x_ > 0 && r_ > 0)) {
+        host_.message(rcrl_messages::kInputParams);
+        return;
+    }
+    const PointResponse p = responseAt(pointFrequency_);
+    magnitude_ = p.magnitude;
+    phase_ = p.phase;
+    reactance_ = p.reactance / kR_;
+    writeFields();
+}
+
+std::optional<Sweep> RcRlModel::checkedSweep() {
+    if (!readFields()) return std::nullopt;
+    if (!(start_ > 0 && end_ > 0 && start_ < end_ && r_ > 0 && x_ > 0 && points_ >= kMinPoints)) {
+        host_.message(rcrl_messages::kInputParams);
+        return std::nullopt;
+    }
+    return Sweep{start_, end_, points_, scale_ == 1};
+}
+
+void RcRlModel::showGraph() {
+    const std::optional<Sweep> sweep = checkedSweep();
+    if (!sweep) return;
+    const GraphChoice& choice = graphChoiceAt(circuit_.graphs, scale_);
+    std::optional<GraphRequest> request =
+        buildGraph(choice, *sweep, phaseUnit_, [this](double x) {
+            const PointResponse p = responseAt(x);
+            GraphValues values{};
+            values[kGraphMagnitude] = p.magnitude;
+            values[kGraphPhase] = p.phase;
+            return std::optional<GraphValues>(values);
+        });
+    if (request) host_.showGraph(*request);
+}
+
+void RcRlModel::createFile() {
+    const std::optional<Sweep> sweep = checkedSweep();
+    if (!sweep) return;
+    const std::optional<std::string> path = host_.askSaveFileName(SaveFileRequest{});
+    if (!path) return;
+    const SweepWriteResult result =
+        writeSweepFile(*path, sweepHeader(unitF_, phaseUnit_), *sweep, circuit_.fileRows, [this](double x) {
+            const PointResponse p = responseAt(x);
+            return sweepRow(x, p.magnitude, p.phase);
+        });
+    if (result == SweepWriteResult::CannotOpen) host_.message(sweep_messages::kCannotOpen);
+    if (result == SweepWriteResult::CannotWrite) host_.message(sweep_messages::kCannotWrite);
+}
+
+void RcRlModel::updateTransientType() {
+    if (!readFields()) return;
+    transient_->applyType(form_);
+}
+
+void RcRlModel::calculateTransient() {
+    if (!readFields()) return;
+    const std::string message = transient_->calculate();
+    if (!message.empty()) {
+        host_.message(message);
+        return;
+    }
+    writeFields();
+}
+
+}  // namespace qv::rcrl

@@ -1,0 +1,144 @@
+#include "rcrl/rcrl_page.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "ui/page_widgets.h"
+#include "ui/property_page.h"
+#include "ui/svg_picture.h"
+
+namespace qv::rcrl {
+
+namespace {
+
+using qv::ui::Captioned;
+
+// The fields that show "%1.4g" texts.
+const std::string kFourDigits = qv::ui::widestNumber(4);
+
+// Pictures stacked in one place: only the visible one takes it.
+QLayout* pictureStack(const std::vector<PictureControl>& pictures, int minWidth, int minHeight) {
+    auto* stack = new QGridLayout;
+    for (const PictureControl& p : pictures) {
+        auto* picture = qv::ui::named(new qv::ui::SvgPicture(p.resource), p.id);
+        picture->setMinimumSize(minWidth, minHeight);
+        stack->addWidget(picture, 0, 0);
+    }
+    return stack;
+}
+
+QGroupBox* radioGroup(QObject* owner, const char* title, const std::vector<Captioned>& radios) {
+    auto* buttons = new QButtonGroup(owner);
+    auto* column = new QVBoxLayout;
+    for (const Captioned& radio : radios) column->addWidget(qv::ui::makeRadio(radio.id, radio.caption, buttons));
+    column->addStretch(1);
+    return qv::ui::makeGroup(title, column);
+}
+
+QGroupBox* circuitsGroup(QWidget* page, const RcRlPageLayout& layout) {
+    auto* variantRow = new QHBoxLayout;
+    variantRow->addWidget(radioGroup(page, "Вариант", layout.variants));
+    variantRow->addLayout(pictureStack(layout.pictures, 240, 140), 1);
+
+    auto* values = new QGridLayout;
+    values->addWidget(qv::ui::makeLabel(layout.r.caption), 0, 0, Qt::AlignRight);
+    values->addWidget(qv::ui::makeEdit(layout.r.id, false, kFourDigits), 0, 1);
+    values->addWidget(qv::ui::makeLabel(layout.x.caption), 1, 0, Qt::AlignRight);
+    values->addWidget(qv::ui::makeEdit(layout.x.id, false, kFourDigits), 1, 1);
+    values->addWidget(qv::ui::named(qv::ui::makeLabel(layout.fLabel.caption), layout.fLabel.id), 2, 0, Qt::AlignRight);
+    values->addWidget(qv::ui::makeEdit(layout.f, false, kFourDigits), 2, 1);
+    values->setRowStretch(3, 1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(qv::ui::makeButton(layout.calculate, "Calculate"));
+    buttons->addWidget(qv::ui::makeButton(layout.formulas, "Формулы"));
+    buttons->addStretch(1);
+
+    auto* valueRow = new QHBoxLayout;
+    valueRow->addLayout(values, 1);
+    valueRow->addWidget(radioGroup(page, "Вычисл. парам.", layout.unknowns));
+    valueRow->addLayout(buttons);
+
+    auto* timeRow = new QHBoxLayout;
+    timeRow->addWidget(qv::ui::makeLabel(layout.timeConstant.caption));
+    timeRow->addWidget(qv::ui::makeEdit(layout.timeConstant.id, true, kFourDigits + " мксек"), 1);
+
+    auto* unitRow = new QHBoxLayout;
+    for (const UnitRadios& unit : layout.units) unitRow->addWidget(radioGroup(page, unit.title, unit.radios));
+
+    auto* content = new QVBoxLayout;
+    content->addLayout(variantRow, 1);
+    content->addLayout(valueRow);
+    content->addLayout(timeRow);
+    content->addLayout(unitRow);
+    return qv::ui::makeGroup(layout.circuitsTitle, content);
+}
+
+QGroupBox* transientGroup(QWidget* page, const TransientLayout& layout) {
+    auto* modeButtons = new QButtonGroup(page);
+    auto* modeRow = new QHBoxLayout;
+    for (const Captioned& mode : layout.modes) modeRow->addWidget(qv::ui::makeRadio(mode.id, mode.caption, modeButtons));
+    modeRow->addStretch(1);
+
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(qv::ui::makeLabel("Тип расчета"));
+    typeRow->addWidget(qv::ui::makeCombo(layout.typeCombo, layout.typeItems), 1);
+
+    auto* units = new QGridLayout;
+    int row = 0;
+    for (const qv::ui::UnitChoice& unit : layout.units) {
+        units->addWidget(qv::ui::makeLabel(unit.label), row, 0, Qt::AlignRight);
+        units->addWidget(qv::ui::makeCombo(unit.id, unit.items), row, 1);
+        ++row;
+    }
+
+    // The fields in two columns, beside the unit combos.
+    auto* fields = new QGridLayout;
+    int i = 0;
+    for (const Captioned& field : layout.fields) {
+        const int r = i / 2, column = (i % 2) * 2;
+        fields->addWidget(qv::ui::makeLabel(field.caption), r, column, Qt::AlignRight);
+        fields->addWidget(qv::ui::makeEdit(field.id, false, kFourDigits), r, column + 1);
+        ++i;
+    }
+
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(units);
+    middle->addSpacing(8);
+    middle->addLayout(fields, 1);
+
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(pictureStack(layout.pictures, 200, 116), 1);
+    lower->addWidget(qv::ui::makeButton(layout.calculate, "Calculate"), 0, Qt::AlignBottom);
+
+    auto* content = new QVBoxLayout;
+    content->addLayout(modeRow);
+    content->addLayout(typeRow);
+    content->addLayout(middle);
+    content->addLayout(lower, 1);
+    return qv::ui::makeGroup(layout.title, content);
+}
+
+}  // namespace
+
+void layOutRcRlPage(QWidget* page, const RcRlPageLayout& layout) {
+    auto* top = new QHBoxLayout;
+    top->addWidget(circuitsGroup(page, layout), 1);
+    top->addWidget(transientGroup(page, layout.transient), 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(qv::ui::makePointGroup(layout.point), 1);
+    bottom->addWidget(qv::ui::makeGraphViewGroup(page, layout.graphView), 1);
+
+    // Installed last, so that the widgets join the focus chain in the order they stand.
+    auto* whole = new QVBoxLayout;
+    whole->addLayout(top, 1);
+    whole->addLayout(bottom);
+    page->setLayout(whole);
+}
+
+}  // namespace qv::rcrl

@@ -1,0 +1,61 @@
+#pragma once
+// The layout the RC and RL tabs share. At the top left the group of the
+// simple networks: the variant radios beside the circuit picture, the R, C or
+// L and F fields beside the radios of the computed parameter, "Calculate",
+// "Формулы", the time constant and the four unit radio groups; at the top
+// right the transient calculator; below, the single-frequency group and the
+// sweep group. Each tab passes its ids and captions.
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "ui/page_sections.h"
+
+namespace qv::rcrl {
+
+// A picture control and the picture it shows.
+struct PictureControl {
+    int id;
+    int resource;
+};
+
+// A radio group of units: its title and its radios.
+struct UnitRadios {
+    const char* title;
+    std::vector<qv::ui::Captioned> radios;
+};
+
+struct TransientLayout {
+    const char* title = "";
+    std::vector<qv::ui::Captioned> modes;  // radios
+    int typeCombo = 0;
+    std::vector<std::string> typeItems;
+    std::vector<qv::ui::UnitChoice> units;  // "Ед. времени", "Ед. напряж.", "Ед. тока"
+    std::vector<qv::ui::Captioned> fields;  // label and edit, in reading order
+    int calculate = 0;
+    std::vector<PictureControl> pictures;   // one per mode, stacked
+};
+
+struct RcRlPageLayout {
+    const char* circuitsTitle = "";
+    std::vector<qv::ui::Captioned> variants;
+    std::vector<PictureControl> pictures;  // one per variant, stacked
+    qv::ui::Captioned r{0, "R"};
+    qv::ui::Captioned x{0, "C"};
+    int f = 0;
+    qv::ui::Captioned fLabel{0, "F среза"};
+    std::vector<qv::ui::Captioned> unknowns;
+    int calculate = 0;
+    int formulas = 0;
+    qv::ui::Captioned timeConstant{0, ""};
+    std::vector<UnitRadios> units;  // R, C or L, frequency, phase
+    qv::ui::PointSection point;
+    qv::ui::GraphViewSection graphView;
+    TransientLayout transient;
+};
+
+// Builds the widgets of layout on page (which also keeps the button groups).
+void layOutRcRlPage(QWidget* page, const RcRlPageLayout& layout);
+
+}  // namespace qv::rcrl

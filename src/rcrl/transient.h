@@ -1,0 +1,110 @@
+#pragma once
+// A small transient calculator inside an RC or RL tab: a list of quantities
+// held in SI units, each typed in a text field in a display unit, a
+// calculation type chosen in a combo, two modes chosen with radios, a picture
+// per mode, and per (type, mode) which fields are inputs, the result or unused.
+// The capacitor charge and the inductor current rise are two such
+// calculators, given as TransientSpec data.
+
+#include <string>
+#include <vector>
+
+#include "core/exchange.h"
+#include "core/form.h"
+#include "core/state_table.h"
+#include "core/unit_scale.h"
+
+namespace qv::rcrl {
+
+// The values of the quantities in SI units, by the calculator's own numbering.
+using Quantities = std::vector<double>;
+
+// The unit a quantity's field is shown in.
+enum class TransientUnit { PageResistance, PageReactive, Time, Voltage, Current };
+
+struct TransientField {
+    int id;
+    size_t quantity;
+    TransientUnit unit;
+};
+
+// What a field is for one calculation type and mode.
+enum class FieldUse { In, Out, Off };
+
+inline constexpr int kEitherMode = -1;
+
+// One row of the field table: a type, its mode (or either mode), and the use
+// of each field in the order of TransientSpec::columns.
+struct FieldUseRow {
+    int type;
+    int mode;
+    std::vector<FieldUse> uses;
+};
+
+struct TransientSpec {
+    int typeCombo = 0;
+    std::vector<std::string> typeItems;
+    int timeUnit = 0, voltageUnit = 0, currentUnit = 0;  // combos
+    std::vector<int> modeRadios;
+    std::vector<int> modePictures;  // the picture control of each mode
+    int calculate = 0;
+    std::vector<TransientField> fields;  // in the order the tab reads them
+    std::vector<int> columns;            // the field ids in the order of FieldUseRow::uses
+    std::vector<FieldUseRow> rows;
+    Quantities initial;
+    // Computes the quantity of type in mode; an empty text on success,
+    // otherwise the message (the quantities are then left as they were).
+    std::string (*compute)(Quantities& values, int type, int mode) = nullptr;
+};
+
+// The time, voltage and current combos: "нсек" "мксек" "мсек" "сек",
+// "нВ" "мкВ" "мВ" "В", "нА" "мкА" "мА" "А"; factors 1000^(index - 3).
+const UnitScale& timeScale();
+const UnitScale& voltageScale();
+const UnitScale& currentScale();
+
+// The in/out/off table of spec as states: mode index type * 2 + mode; in is
+// enabled and editable, out enabled and read-only, off disabled.
+StateTable fieldUseStates(const TransientSpec& spec);
+
+class TransientCalculator {
+public:
+    explicit TransientCalculator(const TransientSpec& spec);
+
+    // The type, the three unit combos, the texts and the mode, in that order.
+    void addFields(Exchange& exchange);
+    // After a complete read: texts times their units give the SI values.
+    void takeShown(double kR, double kX);
+    // Before a write: the SI values in their units, for "%1.4g".
+    void makeShown(double kR, double kX);
+
+    // The combo items, the first row's field states and the mode-0 picture.
+    void initDialog(Form& form) const;
+    // The picture of the mode and the field states of (type, mode).
+    void applyType(Form& form) const;
+    // Puts the type combo and the mode radios back to the type and mode held.
+    void showModeInForce(Form& form) const;
+    // Runs the calculation; an empty text on success, otherwise the message.
+    std::string calculate();
+
+    bool isTypeControl(int id) const;
+    int calculateButton() const { return spec_.calculate; }
+
+    const Quantities& values() const { return values_; }
+    int type() const { return type_; }
+    int mode() const { return mode_; }
+
+private:
+    double unitFactor(TransientUnit unit, double kR, double kX) const;
+
+    const TransientSpec& spec_;
+    StateTable states_;
+    StateTable pictures_;
+    Quantities values_;
+    std::vector<double> shown_;
+    int type_ = 0;
+    int mode_ = 0;
+    int unitTime_ = 3, unitVoltage_ = 3, unitCurrent_ = 3;
+};
+
+}  // namespace qv::rcrl
