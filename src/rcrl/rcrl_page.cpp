@@ -21,11 +21,13 @@ using qv::ui::Captioned;
 const std::string kFourDigits = qv::ui::widestNumber(4);
 
 // Pictures stacked in one place: only the visible one takes it.
-QLayout* pictureStack(const std::vector<PictureControl>& pictures, int minWidth, int minHeight) {
+QLayout* pictureStack(const std::vector<PictureControl>& pictures, int minWidth, int minHeight,
+                      int maxHeight = QWIDGETSIZE_MAX) {
     auto* stack = new QGridLayout;
     for (const PictureControl& p : pictures) {
         auto* picture = qv::ui::named(new qv::ui::SvgPicture(p.resource), p.id);
         picture->setMinimumSize(minWidth, minHeight);
+        picture->setMaximumHeight(maxHeight);
         stack->addWidget(picture, 0, 0);
     }
     return stack;
@@ -42,7 +44,7 @@ QGroupBox* radioGroup(QObject* owner, const char* title, const std::vector<Capti
 QGroupBox* circuitsGroup(QWidget* page, const RcRlPageLayout& layout) {
     auto* variantRow = new QHBoxLayout;
     variantRow->addWidget(radioGroup(page, "Вариант", layout.variants));
-    variantRow->addLayout(pictureStack(layout.pictures, 240, 140), 1);
+    variantRow->addLayout(pictureStack(layout.pictures, 260, 150), 1);
 
     auto* values = new QGridLayout;
     values->addWidget(qv::ui::makeLabel(layout.r.caption), 0, 0, Qt::AlignRight);
@@ -112,14 +114,16 @@ QGroupBox* transientGroup(QWidget* page, const TransientLayout& layout) {
     middle->addLayout(fields, 1);
 
     auto* lower = new QHBoxLayout;
-    lower->addLayout(pictureStack(layout.pictures, 200, 116), 1);
+    // The mode sketch stays small beside the circuit of the networks.
+    lower->addLayout(pictureStack(layout.pictures, 200, 116, 150), 1);
     lower->addWidget(qv::ui::makeButton(layout.calculate, "Calculate"), 0, Qt::AlignBottom);
 
     auto* content = new QVBoxLayout;
     content->addLayout(modeRow);
     content->addLayout(typeRow);
     content->addLayout(middle);
-    content->addLayout(lower, 1);
+    content->addLayout(lower);
+    content->addStretch(1);
     return qv::ui::makeGroup(layout.title, content);
 }
 
