@@ -54,12 +54,12 @@ std::string chargeCalculation(Quantities& values, int type, int mode) {
     return {};
 }
 
-const TransientSpec& chargeSpec() {
+const TransientDefinition& chargeDefinition() {
     using U = FieldUse;
     constexpr int kCurrent = static_cast<int>(ChargeMode::ByCurrent);
     constexpr int kResistor = static_cast<int>(ChargeMode::ThroughResistor);
-    static const TransientSpec spec = [] {
-        TransientSpec s;
+    static const TransientDefinition definition = [] {
+        TransientDefinition s;
         s.typeCombo = kType;
         s.typeItems = {"C,I(U0,R),T-->dU",
                        "C,I(U0,R),dU-->T",
@@ -99,7 +99,7 @@ const TransientSpec& chargeSpec() {
         s.compute = chargeCalculation;
         return s;
     }();
-    return spec;
+    return definition;
 }
 
 }  // namespace qv::rcrl

@@ -48,6 +48,6 @@ enum class ChargeType { DU = 0, T = 1, R = 2, U0 = 3, I = 4, C = 5 };
 // be above 0, the computed one and the unused ones included.
 std::string chargeCalculation(Quantities& values, int type, int mode);
 
-const TransientSpec& chargeSpec();
+const TransientDefinition& chargeDefinition();
 
 }  // namespace qv::rcrl

@@ -109,6 +109,6 @@ const RcRlCircuit& rcCircuit() {
     return circuit;
 }
 
-RcModel::RcModel(PageHost& host) : RcRlModel(host, rcCircuit(), std::make_unique<TransientCalculator>(chargeSpec())) {}
+RcModel::RcModel(PageHost& host) : RcRlModel(host, rcCircuit(), std::make_unique<TransientCalculator>(chargeDefinition())) {}
 
 }  // namespace qv::rcrl

@@ -48,7 +48,7 @@ RcPage::RcPage(qv::ui::HostFactory& hosts, QWidget* parent)
     charge.title = "Заряд емкости";
     charge.modes = {{t::kByCurrent, "Током"}, {t::kThroughResistor, "Через резистор"}};
     charge.typeCombo = t::kType;
-    charge.typeItems = chargeSpec().typeItems;
+    charge.typeItems = chargeDefinition().typeItems;
     charge.units = {{"Ед. времени", t::kTimeUnit, timeScale().captions()},
                     {"Ед. напряж.", t::kVoltageUnit, voltageScale().captions()},
                     {"Ед. тока", t::kCurrentUnit, currentScale().captions()}};

@@ -47,12 +47,12 @@ std::string riseCalculation(Quantities& values, int type, int mode) {
     return {};
 }
 
-const TransientSpec& riseSpec() {
+const TransientDefinition& riseDefinition() {
     using U = FieldUse;
     constexpr int kVoltage = static_cast<int>(RiseMode::ByVoltage);
     constexpr int kResistor = static_cast<int>(RiseMode::ThroughResistor);
-    static const TransientSpec spec = [] {
-        TransientSpec s;
+    static const TransientDefinition definition = [] {
+        TransientDefinition s;
         s.typeCombo = kType;
         s.typeItems = {"L,U(R),T-->dI(оба вар.)", "L,U(R),dI-->T(оба вар.)", "L,T,R,dI-->U(через резистор)",
                        "L,T,dI-->U(без резистора)", "U(R),T,dI-->L(оба вар.)"};
@@ -88,7 +88,7 @@ const TransientSpec& riseSpec() {
         s.compute = riseCalculation;
         return s;
     }();
-    return spec;
+    return definition;
 }
 
 }  // namespace qv::rcrl

@@ -46,6 +46,6 @@ enum class RiseType { DI = 0, T = 1, UThroughResistor = 2, UWithoutResistor = 3,
 // must be above 0.
 std::string riseCalculation(Quantities& values, int type, int mode);
 
-const TransientSpec& riseSpec();
+const TransientDefinition& riseDefinition();
 
 }  // namespace qv::rcrl

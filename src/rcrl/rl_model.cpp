@@ -100,6 +100,6 @@ const RcRlCircuit& rlCircuit() {
     return circuit;
 }
 
-RlModel::RlModel(PageHost& host) : RcRlModel(host, rlCircuit(), std::make_unique<TransientCalculator>(riseSpec())) {}
+RlModel::RlModel(PageHost& host) : RcRlModel(host, rlCircuit(), std::make_unique<TransientCalculator>(riseDefinition())) {}
 
 }  // namespace qv::rcrl

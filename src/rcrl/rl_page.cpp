@@ -42,7 +42,7 @@ RlPage::RlPage(qv::ui::HostFactory& hosts, QWidget* parent)
     rise.title = "Нарастание тока в индуктивности";
     rise.modes = {{t::kByVoltage, "Напряжение"}, {t::kThroughResistor, "Через резистор"}};
     rise.typeCombo = t::kType;
-    rise.typeItems = riseSpec().typeItems;
+    rise.typeItems = riseDefinition().typeItems;
     rise.units = {{"Ед. времени", t::kTimeUnit, timeScale().captions()},
                   {"Ед. напряж.", t::kVoltageUnit, voltageScale().captions()},
                   {"Ед. тока", t::kCurrentUnit, currentScale().captions()}};

@@ -33,37 +33,37 @@ const UnitScale& currentScale() {
     return scale;
 }
 
-StateTable fieldUseStates(const TransientSpec& spec) {
+StateTable fieldUseStates(const TransientDefinition& definition) {
     int types = 0;
-    for (const FieldUseRow& row : spec.rows) types = row.type + 1 > types ? row.type + 1 : types;
+    for (const FieldUseRow& row : definition.rows) types = row.type + 1 > types ? row.type + 1 : types;
     std::vector<ModeStates> modes(static_cast<size_t>(types * kModes));
-    for (const FieldUseRow& row : spec.rows) {
+    for (const FieldUseRow& row : definition.rows) {
         for (int mode = 0; mode < kModes; ++mode) {
             if (row.mode != kEitherMode && row.mode != mode) continue;
             ModeStates& states = modes[static_cast<size_t>(row.type * kModes + mode)];
-            for (size_t i = 0; i < spec.columns.size() && i < row.uses.size(); ++i)
-                states.push_back(stateOf(spec.columns[i], row.uses[i]));
+            for (size_t i = 0; i < definition.columns.size() && i < row.uses.size(); ++i)
+                states.push_back(stateOf(definition.columns[i], row.uses[i]));
         }
     }
     return StateTable(std::move(modes));
 }
 
-TransientCalculator::TransientCalculator(const TransientSpec& spec)
-    : spec_(spec),
-      states_(fieldUseStates(spec)),
-      pictures_(StateTable::oneOf(spec.modePictures, ControlProperty::Visible, true)),
-      values_(spec.initial),
-      shown_(spec.fields.size(), 0) {
-    values_.resize(spec.initial.size());
+TransientCalculator::TransientCalculator(const TransientDefinition& definition)
+    : definition_(definition),
+      states_(fieldUseStates(definition)),
+      pictures_(StateTable::oneOf(definition.modePictures, ControlProperty::Visible, true)),
+      values_(definition.initial),
+      shown_(definition.fields.size(), 0) {
+    values_.resize(definition.initial.size());
 }
 
 void TransientCalculator::addFields(Exchange& exchange) {
-    exchange.selection(spec_.typeCombo, type_)
-        .unit(spec_.timeUnit, unitTime_)
-        .unit(spec_.voltageUnit, unitVoltage_)
-        .unit(spec_.currentUnit, unitCurrent_);
-    for (size_t i = 0; i < spec_.fields.size(); ++i) exchange.formatted(spec_.fields[i].id, shown_[i], "%1.4g");
-    exchange.radio(spec_.modeRadios, mode_);
+    exchange.selection(definition_.typeCombo, type_)
+        .unit(definition_.timeUnit, unitTime_)
+        .unit(definition_.voltageUnit, unitVoltage_)
+        .unit(definition_.currentUnit, unitCurrent_);
+    for (size_t i = 0; i < definition_.fields.size(); ++i) exchange.formatted(definition_.fields[i].id, shown_[i], "%1.4g");
+    exchange.radio(definition_.modeRadios, mode_);
 }
 
 double TransientCalculator::unitFactor(TransientUnit unit, double kR, double kX) const {
@@ -78,24 +78,24 @@ double TransientCalculator::unitFactor(TransientUnit unit, double kR, double kX)
 }
 
 void TransientCalculator::takeShown(double kR, double kX) {
-    for (size_t i = 0; i < spec_.fields.size(); ++i) {
-        const TransientField& field = spec_.fields[i];
+    for (size_t i = 0; i < definition_.fields.size(); ++i) {
+        const TransientField& field = definition_.fields[i];
         if (field.quantity < values_.size()) values_[field.quantity] = shown_[i] * unitFactor(field.unit, kR, kX);
     }
 }
 
 void TransientCalculator::makeShown(double kR, double kX) {
-    for (size_t i = 0; i < spec_.fields.size(); ++i) {
-        const TransientField& field = spec_.fields[i];
+    for (size_t i = 0; i < definition_.fields.size(); ++i) {
+        const TransientField& field = definition_.fields[i];
         if (field.quantity < values_.size()) shown_[i] = values_[field.quantity] / unitFactor(field.unit, kR, kX);
     }
 }
 
 void TransientCalculator::initDialog(Form& form) const {
-    form[spec_.typeCombo].items = spec_.typeItems;
-    form[spec_.timeUnit].items = timeScale().captions();
-    form[spec_.voltageUnit].items = voltageScale().captions();
-    form[spec_.currentUnit].items = currentScale().captions();
+    form[definition_.typeCombo].items = definition_.typeItems;
+    form[definition_.timeUnit].items = timeScale().captions();
+    form[definition_.voltageUnit].items = voltageScale().captions();
+    form[definition_.currentUnit].items = currentScale().captions();
     states_.apply(form, 0);
     pictures_.apply(form, 0);
 }
@@ -107,21 +107,21 @@ void TransientCalculator::applyType(Form& form) const {
 }
 
 void TransientCalculator::showModeInForce(Form& form) const {
-    form.setSelection(spec_.typeCombo, type_);
-    form.setRadioIndex(spec_.modeRadios, mode_);
+    form.setSelection(definition_.typeCombo, type_);
+    form.setRadioIndex(definition_.modeRadios, mode_);
 }
 
 std::string TransientCalculator::calculate() {
-    if (!spec_.compute) return {};
+    if (!definition_.compute) return {};
     Quantities values = values_;
-    std::string message = spec_.compute(values, type_, mode_);
+    std::string message = definition_.compute(values, type_, mode_);
     if (message.empty()) values_ = values;
     return message;
 }
 
 bool TransientCalculator::isTypeControl(int id) const {
-    if (id == spec_.typeCombo) return true;
-    for (int radio : spec_.modeRadios)
+    if (id == definition_.typeCombo) return true;
+    for (int radio : definition_.modeRadios)
         if (radio == id) return true;
     return false;
 }

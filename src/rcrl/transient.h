@@ -4,7 +4,7 @@
 // calculation type chosen in a combo, two modes chosen with radios, a picture
 // per mode, and per (type, mode) which fields are inputs, the result or unused.
 // The capacitor charge and the inductor current rise are two such
-// calculators, given as TransientSpec data.
+// calculators, given as TransientDefinition data.
 
 #include <string>
 #include <vector>
@@ -34,14 +34,14 @@ enum class FieldUse { In, Out, Off };
 inline constexpr int kEitherMode = -1;
 
 // One row of the field table: a type, its mode (or either mode), and the use
-// of each field in the order of TransientSpec::columns.
+// of each field in the order of TransientDefinition::columns.
 struct FieldUseRow {
     int type;
     int mode;
     std::vector<FieldUse> uses;
 };
 
-struct TransientSpec {
+struct TransientDefinition {
     int typeCombo = 0;
     std::vector<std::string> typeItems;
     int timeUnit = 0, voltageUnit = 0, currentUnit = 0;  // combos
@@ -63,13 +63,13 @@ const UnitScale& timeScale();
 const UnitScale& voltageScale();
 const UnitScale& currentScale();
 
-// The in/out/off table of spec as states: mode index type * 2 + mode; in is
+// The in/out/off table of definition as states: mode index type * 2 + mode; in is
 // enabled and editable, out enabled and read-only, off disabled.
-StateTable fieldUseStates(const TransientSpec& spec);
+StateTable fieldUseStates(const TransientDefinition& definition);
 
 class TransientCalculator {
 public:
-    explicit TransientCalculator(const TransientSpec& spec);
+    explicit TransientCalculator(const TransientDefinition& definition);
 
     // The type, the three unit combos, the texts and the mode, in that order.
     void addFields(Exchange& exchange);
@@ -88,7 +88,7 @@ public:
     std::string calculate();
 
     bool isTypeControl(int id) const;
-    int calculateButton() const { return spec_.calculate; }
+    int calculateButton() const { return definition_.calculate; }
 
     const Quantities& values() const { return values_; }
     int type() const { return type_; }
@@ -97,7 +97,7 @@ public:
 private:
     double unitFactor(TransientUnit unit, double kR, double kX) const;
 
-    const TransientSpec& spec_;
+    const TransientDefinition& definition_;
     StateTable states_;
     StateTable pictures_;
     Quantities values_;
