@@ -67,13 +67,16 @@ RcRlModel::RcRlModel(PageHost& host, const RcRlCircuit& circuit, std::unique_ptr
         .unit(ids.phaseUnit, phaseUnit_)
         .unit(ids.rUnit, unitR_)
         .number(ids.pointFrequency, pointFrequency_)
-        .number(ids.pointMagnitude, magnitude_)
-        .number(ids.pointPhase, phase_)
+        // The point results are read-only: one that came out not finite
+        // ("inf") must not refuse every later read, so they read as the page
+        // writes them, without a message.
+        .formatted(ids.pointMagnitude, magnitude_, "%1.4g")
+        .formatted(ids.pointPhase, phase_, "%1.4g")
         .number(ids.start, start_)
         .number(ids.end, end_)
         .integerInRange(ids.points, points_, kMinPoints, kMaxPoints)
         .radio(ids.scale, scale_)
-        .number(ids.pointReactance, reactance_);
+        .formatted(ids.pointReactance, reactance_, "%1.4g");
     transient_->addFields(exchange_);
     exchange_.text(ids.timeConstant, timeConstant_);
     updateMultipliers();

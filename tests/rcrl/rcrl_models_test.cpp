@@ -245,6 +245,23 @@ TEST(RcRlModels, PointResultsAtTheCutOffShowFourDigits) {
     }
 }
 
+TEST(RcModel, AnInfiniteReactanceDoesNotBlockTheNextCommand) {
+    // 1e-300 kHz and 1e-300 nF: |XC| = 1/(2 pi f C) overflows to infinity.
+    RcTab tab;
+    tab.user.set(rc_ids::kC, "1e-300");
+    tab.user.set(rc_ids::kPointFrequency, "1e-300");
+    tab.user.click(rc_ids::kPointCalculate);
+    EXPECT_EQ(tab.text(rc_ids::kPointReactance), "inf");
+    // The read-only field cannot be typed into: the next commands still read.
+    tab.user.set(rc_ids::kC, "1");
+    tab.user.set(rc_ids::kPointFrequency, "1");
+    tab.user.click(rc_ids::kCalculate);
+    tab.user.click(rc_ids::kPointCalculate);
+    EXPECT_TRUE(tab.host.messages.empty());
+    EXPECT_EQ(tab.text(rc_ids::kF), "159.2");
+    EXPECT_NE(tab.text(rc_ids::kPointReactance), "inf");
+}
+
 TEST(RcRlModels, GraphsHaveExactlyNPointsAndTheTitlesOfTheirScale) {
     struct Case {
         const char* name;
