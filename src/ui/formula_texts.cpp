@@ -25,6 +25,8 @@ const FormulaEntry kFormulaEntries[] = {
     // RC and RL tabs
     {195, "Формулы RC цепей", ":/formulas/rc_formulas.html"},
     {197, "Формулы расчета индуктивностей", ":/formulas/rl_formulas.html"},
+    // Wire tab
+    {209, "Расчет сопротивлений проводов", ":/formulas/wire_resistance.html"},
 };
 
 }  // namespace

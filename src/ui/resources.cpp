@@ -61,6 +61,8 @@ QString resourcePath(int resource) {
         {213, ":/pictures/rc_charge_current.svg"},
         {215, ":/pictures/rl_rise_voltage.svg"},
         {216, ":/pictures/rl_rise_resistor.svg"},
+        // Wire tab
+        {208, ":/pictures/wire_round.svg"},  // a round wire: diameter d, length L
     };
     return table.value(resource);
 }

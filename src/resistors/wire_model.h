@@ -1,0 +1,82 @@
+#pragma once
+// The "Wire" tab: resistance, cross-section or length of a round wire of a
+// chosen material at a temperature; the current it carries at a current
+// density; current, voltage and power in it; the heating by a current pulse.
+//
+// The cross-section, length and resistance fields are shown in the unit of
+// their selector; a change of that unit converts the number shown so that the
+// physical quantity stays the same.
+
+#include <string>
+
+#include "core/exchange.h"
+#include "core/form.h"
+#include "core/page_host.h"
+#include "core/page_model.h"
+#include "resistors/wire_ids.h"
+#include "resistors/wire_tables.h"
+
+namespace qv::resistors {
+
+// The message of a temperature outside its limits: "Enter a number between -50 and 200."
+std::string temperatureRangeMessage();
+
+class WireModel : public PageModel {
+public:
+    explicit WireModel(PageHost& host);
+
+    Form& form() override { return form_; }
+    void initDialog() override;
+    void command(int id) override;
+    void selectionChanged(int id) override;
+
+    // The quantities in internal units (diameter mm, length m, resistance Ohm)
+    // as the last unit change or calculation left them.
+    double diameter() const { return diameter_; }
+    double length() const { return length_; }
+    double resistance() const { return resistance_; }
+
+private:
+    // Reads every field; false after the message of the first that fails.
+    // The temperature is read last and checked against its limits.
+    bool readFields();
+    void writeFields();
+
+    void changeUnit(int comboId);
+    void calculate();
+    void applyCalculationTypeStates();
+    void applyElectricalStates();
+
+    PageHost& host_;
+    Form form_;
+    Exchange exchange_;    // every field except the temperature
+    Exchange temperatureField_;
+    Exchange selections_;  // combos, radios and the check box: read without a message
+
+    // As the fields show them, in the units of their selectors.
+    double crossSection_ = 1, lengthShown_ = 1, resistanceShown_ = 1;
+    double temperature_ = 20;
+    double density_ = 2, maxCurrent_ = 0;
+    double current_ = 0, voltage_ = 0, power_ = 0;
+    double pulseDuration_ = 1, energy_ = 0, temperatureRise_ = 0;
+
+    int material_ = 0;
+    int crossSectionKind_ = kInitialCrossSectionUnit;
+    int lengthUnit_ = kInitialLengthUnit;
+    int resistanceUnit_ = kInitialResistanceUnit;
+    int pulseUnit_ = kInitialPulseUnit;
+    int calculationType_ = 0;
+    int given_ = 0;
+    int deriveR_ = 0;
+    int derivePair_ = 0;
+
+    // The units in which the fields are shown: a selector's new item becomes
+    // the unit in effect once the field has been converted into it.
+    int crossSectionInEffect_ = kInitialCrossSectionUnit;
+    int lengthInEffect_ = kInitialLengthUnit;
+    int resistanceInEffect_ = kInitialResistanceUnit;
+
+    double diameter_ = 1, length_ = 1, resistance_ = 1;
+};
+
+}  // namespace qv::resistors

@@ -1,0 +1,171 @@
+#include "resistors/wire_page.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "core/table_items.h"
+#include "ui/page_sections.h"
+#include "ui/page_widgets.h"
+#include "ui/svg_picture.h"
+
+namespace qv::resistors {
+
+namespace {
+
+using namespace wire_ids;
+namespace captions = wire_captions;
+using qv::ui::named;
+
+// The "%10.4g" fields show at most four significant digits; the typed ones
+// (temperature, density, duration) get room for a few more.
+const std::string kShownWidth = qv::ui::widestNumber(4);
+const std::string kTypedWidth = qv::ui::widestNumber(6);
+
+QLabel* fieldLabel(const char* caption) {
+    QLabel* label = qv::ui::makeLabel(caption);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QComboBox* combo(int id, const std::vector<std::string>& items) {
+    QComboBox* box = qv::ui::makeCombo(id, items);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return box;
+}
+
+template <size_t N>
+QComboBox* combo(int id, const std::array<const char*, N>& items) {
+    return combo(id, std::vector<std::string>(items.begin(), items.end()));
+}
+
+// A radio button whose caption stays its own but is not drawn: only the
+// indicator shows, beside the label of its field.
+QRadioButton* indicatorRadio(int id, QButtonGroup* group) {
+    QRadioButton* radio = qv::ui::makeRadio(id, captions::kGivenRadio, group);
+    const int indicator = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio);
+    radio->setFixedWidth(indicator + 4);
+    return radio;
+}
+
+}  // namespace
+
+WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
+    : PropertyPage(kDialog, QStringLiteral("Wire"), hosts, parent), model_(host()) {
+    // The order in which the Tab key visits the controls, filled as they are laid out.
+    std::vector<QWidget*> tabOrder;
+    auto visit = [&tabOrder](auto* widget) {
+        tabOrder.push_back(widget);
+        return widget;
+    };
+
+    // The wire: material, calculation type, the three quantities with their units, temperature.
+    auto* wireGrid = new QGridLayout;
+    wireGrid->addWidget(fieldLabel(captions::kMaterial), 0, 0);
+    wireGrid->addWidget(visit(combo(kMaterial, captionsOf(kWireMaterials, &WireMaterial::name))), 0, 1, 1, 2);
+    wireGrid->addWidget(fieldLabel(captions::kCalculationType), 1, 0);
+    wireGrid->addWidget(visit(combo(kCalculationType, kCalculationTypeItems)), 1, 1, 1, 2);
+    struct QuantityRow {
+        const char* caption;
+        int edit;
+        int unit;
+        const UnitScale& scale;
+    };
+    const QuantityRow quantities[] = {
+        {captions::kCrossSection, kCrossSection, kCrossSectionKind, crossSectionScale()},
+        {captions::kLength, kLength, kLengthUnit, lengthScale()},
+        {captions::kResistance, kResistance, kResistanceUnit, resistanceScale()},
+    };
+    int row = 2;
+    for (const QuantityRow& q : quantities) {
+        wireGrid->addWidget(fieldLabel(q.caption), row, 0);
+        wireGrid->addWidget(visit(qv::ui::makeEdit(q.edit, false, kShownWidth)), row, 1);
+        wireGrid->addWidget(visit(combo(q.unit, q.scale.captions())), row, 2);
+        ++row;
+    }
+    wireGrid->addWidget(fieldLabel(captions::kTemperature), row, 0);
+    wireGrid->addWidget(visit(qv::ui::makeEdit(kTemperature, false, kTypedWidth)), row, 1);
+    ++row;
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(visit(qv::ui::makeButton(kCalculate, captions::kCalculate)));
+    buttons->addStretch(1);
+    buttons->addWidget(visit(qv::ui::makeButton(kFormulas, captions::kFormulas)));
+    wireGrid->addLayout(buttons, row, 0, 1, 3);
+    wireGrid->setColumnStretch(1, 1);
+    QGroupBox* wireBox = qv::ui::makeGroup(captions::kWireGroup, wireGrid);
+
+    // The current the wire carries at a density.
+    auto* densityGrid = new QGridLayout;
+    densityGrid->addWidget(fieldLabel(captions::kCurrentDensity), 0, 0);
+    densityGrid->addWidget(visit(qv::ui::makeEdit(kCurrentDensity, false, kTypedWidth)), 0, 1);
+    densityGrid->addWidget(fieldLabel(captions::kMaxCurrent), 1, 0);
+    densityGrid->addWidget(visit(qv::ui::makeEdit(kMaxCurrent, true, kShownWidth)), 1, 1);
+    densityGrid->setColumnStretch(1, 1);
+    QGroupBox* densityBox = qv::ui::makeGroup(captions::kDensityGroup, densityGrid);
+
+    auto* picture = new qv::ui::SvgPicture(kPicture);
+    picture->setMinimumSize(240, 140);
+    auto* right = new QVBoxLayout;
+    right->addWidget(picture, 1);
+    right->addWidget(densityBox);
+
+    // Current, voltage and power: the given one by its radio, or R derived from a pair.
+    auto* givenButtons = new QButtonGroup(this);
+    auto* electricalGrid = new QGridLayout;
+    const qv::ui::Captioned electrical[] = {
+        {kCurrent, captions::kCurrent}, {kVoltage, captions::kVoltage}, {kPower, captions::kPower}};
+    const int radios[] = {kGivenCurrent, kGivenVoltage, kGivenPower};
+    for (int i = 0; i < 3; ++i) {
+        electricalGrid->addWidget(visit(indicatorRadio(radios[i], givenButtons)), i, 0);
+        QLabel* label = qv::ui::makeLabel(electrical[i].caption);
+        electricalGrid->addWidget(label, i, 1);
+        QLineEdit* edit = qv::ui::makeEdit(electrical[i].id, false, kShownWidth);
+        label->setBuddy(edit);
+        electricalGrid->addWidget(visit(edit), i, 2);
+    }
+    electricalGrid->addWidget(visit(named(new QCheckBox(QString::fromUtf8(captions::kDeriveR)), kDeriveR)), 3, 0, 1, 3);
+    electricalGrid->addWidget(visit(combo(kDerivePair, kDerivePairItems)), 4, 0, 1, 3, Qt::AlignLeft);
+    electricalGrid->setColumnStretch(2, 1);
+    electricalGrid->setRowStretch(5, 1);
+    QGroupBox* electricalBox = qv::ui::makeGroup(captions::kElectricalGroup, electricalGrid);
+
+    // The current pulse and the heating of the wire.
+    auto* pulseGrid = new QGridLayout;
+    pulseGrid->addWidget(fieldLabel(captions::kPulseDuration), 0, 0);
+    pulseGrid->addWidget(visit(qv::ui::makeEdit(kPulseDuration, false, kTypedWidth)), 0, 1);
+    pulseGrid->addWidget(visit(combo(kPulseUnit, pulseScale().captions())), 0, 2);
+    pulseGrid->addWidget(fieldLabel(captions::kPulseEnergy), 1, 0);
+    pulseGrid->addWidget(visit(qv::ui::makeEdit(kPulseEnergy, true, kShownWidth)), 1, 1);
+    pulseGrid->addWidget(fieldLabel(captions::kTemperatureRise), 2, 0);
+    pulseGrid->addWidget(visit(qv::ui::makeEdit(kTemperatureRise, true, kShownWidth)), 2, 1);
+    pulseGrid->addWidget(qv::ui::makeLabel(captions::kHeatNote), 3, 0, 1, 3);
+    pulseGrid->setColumnStretch(1, 1);
+    pulseGrid->setRowStretch(4, 1);
+    QGroupBox* pulseBox = qv::ui::makeGroup(captions::kPulseGroup, pulseGrid);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(wireBox, 3);
+    top->addLayout(right, 2);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(electricalBox, 1);
+    bottom->addWidget(pulseBox, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(top);
+    page->addLayout(bottom);
+    page->addStretch(1);
+
+    for (size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    bind(model_);
+}
+
+}  // namespace qv::resistors

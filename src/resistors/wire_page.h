@@ -1,0 +1,21 @@
+#pragma once
+// The "Wire" tab: the wire with its material, cross-section, length,
+// resistance and temperature; the current at a density; the electrical
+// quantities; the current pulse. The page lays out the groups; WireModel does
+// the work.
+
+#include "resistors/wire_model.h"
+#include "ui/property_page.h"
+
+namespace qv::resistors {
+
+class WirePage : public qv::ui::PropertyPage {
+    Q_OBJECT
+public:
+    explicit WirePage(qv::ui::HostFactory& hosts, QWidget* parent = nullptr);
+
+private:
+    WireModel model_;
+};
+
+}  // namespace qv::resistors
