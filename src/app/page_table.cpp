@@ -10,6 +10,7 @@
 #include "geometry/geometry_page.h"
 #include "rcrl/rc_page.h"
 #include "rcrl/rl_page.h"
+#include "resistors/divider_page.h"
 #include "resistors/wire_page.h"
 #include "resonance/complex_page.h"
 #include "resonance/par_lcr_page.h"
@@ -71,7 +72,7 @@ const std::vector<PageEntry>& pageTable() {
         {"Calc", 129, factory<calc::CalcPage>()},
         {"Res", 133, {}},
         {"Wire", 202, factory<resistors::WirePage>()},
-        {"VoltDivider", 132, {}},
+        {"VoltDivider", 132, factory<resistors::DividerPage>()},
         {"RC цепи", 190, factory<rcrl::RcPage>()},
         {"RL цепи", 196, factory<rcrl::RlPage>()},
         {"Complex", 230, factory<resonance::ComplexPage>()},

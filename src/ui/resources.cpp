@@ -63,6 +63,8 @@ QString resourcePath(int resource) {
         {216, ":/pictures/rl_rise_resistor.svg"},
         // Wire tab
         {208, ":/pictures/wire_round.svg"},  // a round wire: diameter d, length L
+        // VoltDivider
+        {136, ":/pictures/divider_circuit.svg"},  // divider: R1 over R2, U1 across R2
     };
     return table.value(resource);
 }
