@@ -14,6 +14,7 @@
 #include "resistors/wire_page.h"
 #include "resonance/complex_page.h"
 #include "resonance/par_lcr_page.h"
+#include "resonance/ser_lcr1_page.h"
 #include "resonance/ser_lcr_page.h"
 #include "units/units_page.h"
 
@@ -77,7 +78,7 @@ const std::vector<PageEntry>& pageTable() {
         {"RL цепи", 196, factory<rcrl::RlPage>()},
         {"Complex", 230, factory<resonance::ComplexPage>()},
         {"SerLCR", 204, factory<resonance::SerLcrPage>()},
-        {"SerLCR1", 224, {}},
+        {"SerLCR1", 224, factory<resonance::SerLcr1Page>()},
         {"ParLCR", 131, factory<resonance::ParLcrPage>()},
         {"C and L", 152, factory<coils::CandLPage>()},
         {"Inductors", 175, factory<coils::InductorsPage>()},

@@ -24,6 +24,8 @@ QString resourcePath(int resource) {
         {240, ":/pictures/complex_arrow_down.svg"},
         {241, ":/pictures/complex_arrow_left.svg"},
         {242, ":/pictures/complex_arrow_right.svg"},
+        // SerLCR1
+        {225, ":/pictures/ser_lcr1_circuit.svg"},  // L || R1, R2, C || R3 in series
         {222, ":/pictures/geometry_polar.svg"},
         {223, ":/pictures/geometry_rectangle.svg"},
         // "C and L": electrode arrangements and conductor shapes.

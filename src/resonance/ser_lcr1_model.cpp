@@ -1,0 +1,236 @@
+#include "resonance/ser_lcr1_model.h"
+
+#include <cmath>
+
+#include "core/graph_choice.h"
+#include "core/sweep_file.h"
+#include "core/table_items.h"
+#include "core/text_format.h"
+#include "core/unit_selector.h"
+#include "resonance/lcr_sweep.h"
+
+namespace qv::resonance {
+
+using namespace ser_lcr1_ids;
+
+namespace {
+
+struct UnitSelector {
+    int combo;
+    SerLcr1Unit unit;
+    int initialIndex;
+};
+// By unit slot, in reading order: L, R1, R2, R3, C, frequency.
+const UnitSelector kUnitSelectors[] = {
+    {kUnitL, SerLcr1Unit::Inductance, 2},   // "мГ"
+    {kUnitR1, SerLcr1Unit::Resistance, 3},  // "MOm"
+    {kUnitR2, SerLcr1Unit::Resistance, 1},  // "Om"
+    {kUnitR3, SerLcr1Unit::Resistance, 2},  // "kOm"
+    {kUnitC, SerLcr1Unit::Capacitance, 1},  // "pF"
+    {kUnitF, SerLcr1Unit::Frequency, 2},    // "кГц"
+};
+
+struct InputField {
+    int edit;
+    int unitSlot;
+    const char* format;
+    double initialSI;
+};
+// By input, in reading order.
+const InputField kInputFields[] = {
+    {kL, 0, "%.4f", 0.001},        {kR1, 1, "%.4f", 1000000},    {kR2, 2, "%.4f", 10},
+    {kR3, 3, "%.4f", 1200},        {kC, 4, "%.4f", 4.4e-9},      {kTestFreq, 5, "%.4f", 40000},
+    {kStart, 5, "%.4g", 10000},    {kEnd, 5, "%.4g", 100000},
+};
+
+struct ResultField {
+    int edit;
+    const char* format;
+};
+// By result, in writing order.
+const ResultField kResultFields[] = {
+    {kF0, "%.4f"},          {kModZ0, "%.4f"},      {kModU1U0, "%.4f"},     {kModU2U0, "%.4f"},
+    {kPhaseU1, "%.4f"},     {kCurrentMod, "%.4g"}, {kCurrentPhase, "%.4g"},
+};
+
+const char* const kMissingResult = "--";
+
+// The values of a point that the graphs draw.
+enum GraphValue { kValueModZ0, kValuePhaseU1, kValueModU1U0, kValueCurrentMod, kValueCurrentPhase };
+
+struct GraphType {
+    const char* caption;
+    GraphChoice choice;
+};
+constexpr GraphCurve kModZ0{kValueModZ0, false};
+constexpr GraphCurve kPhaseU1Curve{kValuePhaseU1, true};
+constexpr GraphCurve kModU1U0Curve{kValueModU1U0, false};
+constexpr GraphCurve kCurrentModCurve{kValueCurrentMod, false};
+constexpr GraphCurve kCurrentPhaseCurve{kValueCurrentPhase, true};
+const GraphType kGraphTypes[] = {
+    {"ModZ0+PhaseU1", {"Модуль Z и фаза U1(отн. U0)", "Модуль Z", "Фаза U1", kModZ0, kPhaseU1Curve}},
+    {"ModZ0+U1/U0", {"Модуль Z и Отнош. U1/U0", "Модуль Z", "Отношение U1/U0", kModZ0, kModU1U0Curve}},
+    {"ModZ0+ModComCur",
+     {"Модуль Z и модуль общего тока", "Модуль Z", "Модуль общего тока", kModZ0, kCurrentModCurve}},
+    {"ModZ0+PhaseComCur(U0)",
+     {"Модуль Z и фаза общего тока (от U0)", "Модуль Z", "Фаза общего тока (от U0)", kModZ0,
+      kCurrentPhaseCurve}},
+    {"PhaseU1+U1/U0",
+     {"Фаза напряж. U1(отн. U0) и отношение U1/U0", "Фаза U1", "Отношение U1/U0", kPhaseU1Curve,
+      kModU1U0Curve}},
+    {"PhaseU1+ModComCur",
+     {"Фаза напряж. U1(отн. U0) и модуль общего тока", "Фаза U1", "Модуль общего тока", kPhaseU1Curve,
+      kCurrentModCurve}},
+    {"PhaseU1+PhaseComCur(U0)",
+     {"Фаза напряж. U1(отн. U0) и фаза общего тока (от U0)", "Фаза U1", "Фаза общего тока (от U0)",
+      kPhaseU1Curve, kCurrentPhaseCurve}},
+    {"U1/U0+ModComCur",
+     {"Отношение U1/U0 и модуль общего тока", "Отношение U1/U0", "Модуль общего тока", kModU1U0Curve,
+      kCurrentModCurve}},
+    {"U1/U0+PhaseComCur(U0)",
+     {"Отношение U1/U0 и фаза общего тока (от U0)", "Отношение U1/U0", "Фаза общего тока (от U0)",
+      kModU1U0Curve, kCurrentPhaseCurve}},
+    {"ModComCur+PhaseComCur",
+     {"Модуль общего тока и фаза общего тока", "Модуль общего тока", "Фаза общего тока (от U0)",
+      kCurrentModCurve, kCurrentPhaseCurve}},
+};
+
+const GraphChoice& graphChoiceOf(int graphType) {
+    const GraphType* row = rowAt(kGraphTypes, graphType);
+    return row ? row->choice : kGraphTypes[0].choice;
+}
+
+}  // namespace
+
+const UnitScale& serLcr1UnitScale(SerLcr1Unit unit) {
+    static const UnitScale inductance = UnitScale::powersOf1000({"нГ", "мкГ", "мГ", "Г"}, -3);
+    static const UnitScale capacitance = UnitScale::powersOf1000({"fF", "pF", "nf", "uF"}, -5);
+    static const UnitScale resistance = UnitScale::powersOf1000({"mOm", "Om", "kOm", "MOm"}, -1);
+    static const UnitScale frequency = UnitScale::powersOf1000({"мГц", "Гц", "кГц", "МГц"}, -1);
+    switch (unit) {
+        case SerLcr1Unit::Inductance: return inductance;
+        case SerLcr1Unit::Capacitance: return capacitance;
+        case SerLcr1Unit::Resistance: return resistance;
+        case SerLcr1Unit::Frequency: break;
+    }
+    return frequency;
+}
+
+std::vector<std::string> serLcr1GraphTypes() { return captionsOf(kGraphTypes, &GraphType::caption); }
+
+SerLcr1Model::SerLcr1Model(PageHost& host) : host_(host) {
+    for (int slot = 0; slot < kUnitSlotCount; ++slot) {
+        units_[slot] = kUnitSelectors[slot].initialIndex;
+        exchange_.unit(kUnitSelectors[slot].combo, units_[slot]);
+    }
+    for (int input = 0; input < kInputCount; ++input) {
+        si_[input] = kInputFields[input].initialSI;
+        exchange_.formatted(kInputFields[input].edit, shown_[input], kInputFields[input].format);
+    }
+    exchange_.integerInRange(kPoints, points_, kMinPoints, kMaxPoints)
+        .check(kLogScale, logScale_)
+        .check(kPhGrad, phGrad_)
+        .selection(kGraphType, graphType_);
+    results_.fill(0.0);
+}
+
+void SerLcr1Model::initDialog() {
+    for (const UnitSelector& selector : kUnitSelectors)
+        form_[selector.combo].items = serLcr1UnitScale(selector.unit).captions();
+    form_[kGraphType].items = serLcr1GraphTypes();
+    for (const ResultField& result : kResultFields) form_.setReadOnly(result.edit, true);
+    writeFields();
+}
+
+void SerLcr1Model::command(int id) {
+    switch (id) {
+        case kCalc: calc(); break;
+        case kGraph: graph(); break;
+        default: break;
+    }
+}
+
+double SerLcr1Model::multiplier(Input input) const {
+    const int slot = kInputFields[input].unitSlot;
+    return serLcr1UnitScale(kUnitSelectors[slot].unit).multiplier(units_[slot]);
+}
+
+bool SerLcr1Model::readFields() {
+    const int heldPoints = points_;
+    const bool read = exchange_.read(form_, host_);
+    if (!read && exchange_.failedId() == kPoints) points_ = heldPoints;
+    // The units and the input texts come before every field that can fail.
+    for (int input = 0; input < kInputCount; ++input)
+        si_[input] = shown_[input] * multiplier(static_cast<Input>(input));
+    return read;
+}
+
+void SerLcr1Model::writeFields() {
+    for (int input = 0; input < kInputCount; ++input)
+        shown_[input] = si_[input] / multiplier(static_cast<Input>(input));
+    exchange_.write(form_);
+    for (int result = 0; result < kResultCount; ++result) {
+        const std::optional<double>& value = results_[result];
+        form_.setText(kResultFields[result].edit,
+                      value ? formatDouble(kResultFields[result].format, *value) : kMissingResult);
+    }
+}
+
+SerLcr1Circuit SerLcr1Model::circuit() const {
+    return {si_[kInL], si_[kInR1], si_[kInR2], si_[kInR3], si_[kInC]};
+}
+
+bool SerLcr1Model::calc() {
+    if (!readFields()) return false;
+    const SerLcr1Point p = serLcr1Point(circuit(), si_[kInTestFreq]);
+    const auto inPhaseUnit = [this](const std::optional<double>& radians) -> std::optional<double> {
+        if (!radians) return std::nullopt;
+        return phaseInUnit(*radians, phGrad_ ? kPhaseDegrees : kPhaseRadians);
+    };
+    results_[kResF0] = serLcr1ResonantFrequency(si_[kInL], si_[kInC]) / multiplier(kInTestFreq);
+    results_[kResModZ0] = p.modZ0;
+    results_[kResModU1U0] = p.modU1U0;
+    results_[kResModU2U0] = p.modU2U0;
+    results_[kResPhaseU1] = inPhaseUnit(p.phaseU1);
+    results_[kResCurrentMod] = p.currentMod;
+    results_[kResCurrentPhase] = inPhaseUnit(p.currentPhase);
+    writeFields();
+    return true;
+}
+
+void SerLcr1Model::graph() {
+    // A field that fails to read has shown its message; the graph goes on
+    // with the values held.
+    calc();
+
+    const double start = si_[kInStart];
+    const double end = si_[kInEnd] > start ? si_[kInEnd] : 2 * start;
+    const int count = points_ < kGraphMinPoints ? kGraphMinPoints : points_;
+    const Sweep sweep{start, end, count, logScale_ != 0};
+    const GraphChoice& choice = graphChoiceOf(graphType_);
+    const SerLcr1Circuit chain = circuit();
+
+    std::optional<GraphRequest> request =
+        buildGraph(choice, sweep, phGrad_ ? kPhaseDegrees : kPhaseRadians, [&chain](double x) {
+            const SerLcr1Point p = serLcr1Point(chain, x);
+            // A zero divisor, and a value that is not a finite number, fail the point.
+            if (!std::isfinite(x) || !p.finite()) return std::optional<GraphValues>();
+            GraphValues values{};
+            values[kValueModZ0] = *p.modZ0;
+            values[kValuePhaseU1] = *p.phaseU1;
+            values[kValueModU1U0] = *p.modU1U0;
+            values[kValueCurrentMod] = *p.currentMod;
+            values[kValueCurrentPhase] = *p.currentPhase;
+            return std::optional<GraphValues>(values);
+        });
+    // A sweep whose step cannot move the frequency on (a repeated, falling or
+    // not-a-number frequency) ends short of its count: it fails as well.
+    if (!request || request->x.size() != static_cast<size_t>(count)) {
+        host_.message(ser_lcr1_messages::kErrorCount);
+        return;
+    }
+    request->title = lcrGraphTitle(choice.title, sweep.logarithmic);
+    host_.showGraph(*request);
+}
+
+}  // namespace qv::resonance
