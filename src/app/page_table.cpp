@@ -11,6 +11,7 @@
 #include "rcrl/rc_page.h"
 #include "rcrl/rl_page.h"
 #include "resistors/divider_page.h"
+#include "resistors/res_page.h"
 #include "resistors/wire_page.h"
 #include "resonance/complex_page.h"
 #include "resonance/par_lcr_page.h"
@@ -40,6 +41,7 @@ public:
     void closeList(int) override {}
     void placeListBeside(int, int) override {}
     void showText(const std::string&) override {}
+    void showColourCode() override {}
     int popupMenu(int, const std::vector<MenuItem>&) override { return 0; }
     void focusControl(int) override {}
     void help(int) override {}
@@ -71,7 +73,7 @@ const std::vector<PageEntry>& pageTable() {
     // Tabs without a factory show their caption over an empty page.
     static const std::vector<PageEntry> table = {
         {"Calc", 129, factory<calc::CalcPage>()},
-        {"Res", 133, {}},
+        {"Res", 133, factory<resistors::ResPage>()},
         {"Wire", 202, factory<resistors::WirePage>()},
         {"VoltDivider", 132, factory<resistors::DividerPage>()},
         {"RC цепи", 190, factory<rcrl::RcPage>()},

@@ -1,5 +1,6 @@
 #include "app/qt_page_host.h"
 
+#include "resistors/colour_code_chart.h"
 #include "ui/automation.h"
 #include "ui/formula_dialog.h"
 #include "ui/formula_texts.h"
@@ -7,6 +8,7 @@
 #include "ui/popup_menu.h"
 #include "ui/property_page.h"
 #include "ui/standard_dialogs.h"
+#include "views/colour_code_window.h"
 #include "views/graph_window.h"
 #include "views/list_window.h"
 #include "views/text_window.h"
@@ -67,6 +69,11 @@ void QtPageHost::placeListBeside(int left, int right) {
 
 void QtPageHost::showText(const std::string& text) {
     views::TextWindow window(text, owner());
+    ui::runModal(&window);
+}
+
+void QtPageHost::showColourCode() {
+    views::ColourCodeWindow window(resistors::colourCodeChart(), owner());
     ui::runModal(&window);
 }
 

@@ -30,6 +30,7 @@ public:
     void closeList(int slot) override;
     void placeListBeside(int left, int right) override;
     void showText(const std::string& text) override;
+    void showColourCode() override;
     int popupMenu(int atControl, const std::vector<MenuItem>& items) override;
     void focusControl(int id) override;
     void help(int context) override;

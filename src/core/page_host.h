@@ -77,6 +77,9 @@ public:
     // The modal text window "Данные" with one block of text (lines end in CR LF).
     virtual void showText(const std::string& text) = 0;
 
+    // The modal resistor colour-code chart; returns when the user closed it.
+    virtual void showColourCode() = 0;
+
     // A popup menu centred horizontally on the top-left corner of control
     // atControl. Returns the chosen command, or 0 when the menu was dismissed.
     virtual int popupMenu(int atControl, const std::vector<MenuItem>& items) = 0;

@@ -27,6 +27,8 @@ const FormulaEntry kFormulaEntries[] = {
     {197, "Формулы расчета индуктивностей", ":/formulas/rl_formulas.html"},
     // Wire tab
     {209, "Расчет сопротивлений проводов", ":/formulas/wire_resistance.html"},
+    // Res tab
+    {149, "Res Equations", ":/formulas/res_equations.html"},
 };
 
 }  // namespace

@@ -67,6 +67,11 @@ QString resourcePath(int resource) {
         {208, ":/pictures/wire_round.svg"},  // a round wire: diameter d, length L
         // VoltDivider
         {136, ":/pictures/divider_circuit.svg"},  // divider: R1 over R2, U1 across R2
+        // Res tab
+        {142, ":/pictures/res_series.svg"},
+        {143, ":/pictures/res_parallel.svg"},
+        {144, ":/pictures/res_triangle.svg"},
+        {146, ":/pictures/res_star.svg"},
     };
     return table.value(resource);
 }

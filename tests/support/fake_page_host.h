@@ -36,6 +36,7 @@ public:
         listEvents.push_back("beside " + std::to_string(left) + " " + std::to_string(right));
     }
     void showText(const std::string& text) override { texts.push_back(text); }
+    void showColourCode() override { ++colourCodes; }
     int popupMenu(int atControl, const std::vector<MenuItem>& items) override {
         menus.emplace_back(atControl, items);
         return menuAnswer;
@@ -51,6 +52,7 @@ public:
     std::map<int, ListWindowRequest> lists;          // open list windows by slot
     std::vector<std::string> listEvents;             // "open 0", "close 1", "beside 0 1"
     std::vector<std::string> texts;                  // text windows shown
+    int colourCodes = 0;                             // colour-code charts shown
     std::vector<std::pair<int, std::vector<MenuItem>>> menus;
     int menuAnswer = 0;
     std::vector<int> focused;

@@ -1,0 +1,103 @@
+#include "views/colour_code_window.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace qv::views {
+
+namespace {
+
+QColor colourOf(const resistors::Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// The widest label of any cell, so that every cell holds every scheme's label.
+constexpr const char* kWidestLabel = "0.25%(C)";
+
+}  // namespace
+
+ColourCell::ColourCell(const resistors::Rgb& fill, const resistors::Rgb& text, QWidget* parent)
+    : QLabel(parent), fill_(colourOf(fill)), text_(colourOf(text)) {
+    setAlignment(Qt::AlignCenter);
+}
+
+QSize ColourCell::sizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.horizontalAdvance(QString::fromLatin1(kWidestLabel)) + 3 * metrics.averageCharWidth(),
+            metrics.height() + metrics.height() / 2};
+}
+
+void ColourCell::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect box = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(box, fill_);
+    painter.setPen(QColor(96, 96, 96));
+    painter.drawRect(box);
+    painter.setPen(text_);
+    painter.drawText(box, Qt::AlignCenter, text());
+}
+
+ColourCodeWindow::ColourCodeWindow(const resistors::ColourCodeChart& chart, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    namespace captions = resistors::colour_code_captions;
+    setWindowTitle(QString::fromUtf8(captions::kCaption));
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    for (size_t band = 0; band < chart.headings.size(); ++band)
+        grid->addWidget(new QLabel(QString::fromStdString(chart.headings[band])), 0, static_cast<int>(band) + 1,
+                        Qt::AlignCenter);
+    for (size_t row = 0; row < chart.rowCaptions.size(); ++row)
+        grid->addWidget(new QLabel(QString::fromStdString(chart.rowCaptions[row])), static_cast<int>(row) + 1, 0,
+                        Qt::AlignRight | Qt::AlignVCenter);
+    for (const resistors::ColourCodeCell& cell : chart.cells) {
+        auto* widget = new ColourCell(cell.fill, cell.text);
+        widget->setObjectName(QString::number(cell.id));
+        grid->addWidget(widget, cell.row + 1, cell.band + 1);
+        PlacedCell placed{widget, {}};
+        for (size_t scheme = 0; scheme < cell.labels.size(); ++scheme)
+            placed.labels[scheme] = QString::fromStdString(cell.labels[scheme]);
+        cells_.push_back(placed);
+    }
+
+    const int schemeIds[resistors::kBandSchemes] = {resistors::colour_code_ids::kScheme3or4,
+                                                    resistors::colour_code_ids::kScheme5,
+                                                    resistors::colour_code_ids::kScheme6};
+    auto* schemes = new QButtonGroup(this);
+    auto* schemeColumn = new QVBoxLayout;
+    for (int scheme = 0; scheme < resistors::kBandSchemes; ++scheme) {
+        auto* radio = new QRadioButton(QString::fromUtf8(captions::kSchemes[scheme]));
+        radio->setObjectName(QString::number(schemeIds[scheme]));
+        radio->setChecked(scheme == 0);
+        schemes->addButton(radio, scheme);
+        schemeColumn->addWidget(radio);
+    }
+    schemeColumn->addStretch(1);
+    auto* schemeBox = new QGroupBox(QString::fromUtf8(captions::kSchemeGroup));
+    schemeBox->setLayout(schemeColumn);
+    connect(schemes, &QButtonGroup::idClicked, this, &ColourCodeWindow::showScheme);
+
+    auto* note = new QLabel(QString::fromUtf8(captions::kNote));
+    note->setWordWrap(true);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(grid);
+    top->addWidget(schemeBox, 0, Qt::AlignTop);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(top);
+    whole->addWidget(note);
+    showScheme(0);
+}
+
+void ColourCodeWindow::showScheme(int scheme) {
+    if (scheme < 0 || scheme >= resistors::kBandSchemes) return;
+    scheme_ = scheme;
+    for (const PlacedCell& cell : cells_) cell.widget->setText(cell.labels[static_cast<size_t>(scheme)]);
+    update();
+}
+
+}  // namespace qv::views
