@@ -114,7 +114,9 @@ TEST_F(MainSheetTest, ThrowAwayMeasureMatchesTheRealPage) {
         EXPECT_EQ(qv::app::pageSizeNeed(pageTable()[static_cast<size_t>(tab)]), qv::app::pageSizeNeed(*sheet.page(tab)))
             << "tab " << tab;
     }
-    EXPECT_TRUE(qv::app::pageSizeNeed(pageTable()[1]).isEmpty());
+    // A tab without a page needs no room.
+    for (const qv::app::PageEntry& entry : pageTable())
+        if (!entry.create) EXPECT_TRUE(qv::app::pageSizeNeed(entry).isEmpty()) << entry.caption.toStdString();
 }
 
 TEST_F(MainSheetTest, CalculatorKeysKeepTheirSize) {
