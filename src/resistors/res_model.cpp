@@ -150,7 +150,7 @@ void ResModel::calculateNoise() {
     const double kelvin = noiseTemperatureScale().toSI(noiseT_, noiseTScale_);
     // A temperature at or below absolute zero has no noise to show: it is
     // refused as a resistance or bandwidth that is not positive is.
-    if (!(noiseR_ > 0 && noiseBand_ > 0 && ohms > 0 && hertz > 0 && kelvin > 0)) {
+    if (!(noiseR_ > 0 && noiseBand_ > 0 && kelvin > 0)) {
         host_.message(res_messages::kErrorData);
         return;
     }

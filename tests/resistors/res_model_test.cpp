@@ -270,6 +270,25 @@ TEST_F(ResModelTest, NoiseRefusesNonPositiveResistanceBandwidthAndAbsoluteTemper
     EXPECT_EQ(text(kNoiseVoltage), " 23.50 пВ");  // sqrt(4 k 1 K 1 Ohm 10 Hz) = 2.35e-11 V
 }
 
+TEST_F(ResModelTest, NoiseBeyondTheRangeOfDoublesIsShownNotRefused) {
+    // 1e308 GOhm is beyond the largest double: the noise voltage is infinite
+    // and the current not a number; both are shown as such.
+    type({{kNoiseR, "1e308"}, {kNoiseT, "20"}, {kNoiseBand, "10"}});
+    user.select(kNoiseRUnit, 4);
+    user.click(kNoiseCalculate);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(text(kNoiseVoltage), "   inf В");
+    EXPECT_NE(text(kNoiseCurrent).find("nan А"), std::string::npos) << text(kNoiseCurrent);
+    // The smallest double as a resistance: the voltage underflows to 0.
+    type({{kNoiseR, "4.9e-324"}});
+    user.select(kNoiseRUnit, 1);
+    user.select(kNoiseBandUnit, 0);
+    type({{kNoiseBand, "1e-300"}});
+    user.click(kNoiseCalculate);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(text(kNoiseVoltage), "  0.00 фВ");
+}
+
 TEST_F(ResModelTest, ButtonsOpenTheFormulasAndTheColourChart) {
     user.click(kFormulas);
     user.click(kColourCode);
