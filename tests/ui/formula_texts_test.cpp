@@ -29,6 +29,27 @@ TEST(FormulaTexts, EachDialogShowsItsCaptionAndFormulas) {
     }
 }
 
+TEST(FormulaTexts, EveryFormulaDialogOfThePagesHasItsCaptionAndAText) {
+    const std::pair<int, const char*> dialogs[] = {
+        {145, "Параллельный контур"},
+        {147, "Последовательный контур"},
+        {149, "Res Equations"},
+        {184, "Формулы расчета индуктивностей"},
+        {187, "Формулы для емкости"},
+        {189, "Формулы простых индуктивностей"},
+        {195, "Формулы RC цепей"},
+        {197, "Формулы расчета индуктивностей"},
+        {206, "Перевод единиц"},
+        {209, "Расчет сопротивлений проводов"},
+    };
+    for (const auto& [id, caption] : dialogs) {
+        const qv::ui::FormulaText text = qv::ui::formulaText(id);
+        EXPECT_EQ(text.caption.toStdString(), caption) << id;
+        // The text is there and is rich text with at least one formula row.
+        EXPECT_TRUE(text.html.contains("<table") || text.html.contains("<p")) << id;
+    }
+}
+
 TEST(FormulaTexts, UnknownDialogHasNoWindow) {
     EXPECT_TRUE(qv::ui::formulaText(999).caption.isEmpty());
     EXPECT_TRUE(qv::ui::formulaText(999).html.isEmpty());
