@@ -68,10 +68,9 @@ void MainSheet::ensurePage(int index) {
     ui::PropertyPage* created = entry.create(hosts_);
     pages_[static_cast<size_t>(index)] = created;
     QWidget* holder = tabs_->widget(index);
-    // A page keeps its own height at the top of its tab (the calculator's
-    // keys must not stretch) and takes the tab's width.
+    // A page fills its tab; each page's layout decides what takes the room
+    // (the calculator's keys keep their size, its memory list grows).
     holder->layout()->addWidget(created);
-    holder->layout()->setAlignment(created, Qt::AlignTop);
     if (holder->isVisible()) {
         // The tab is on screen already: lay the page out at its final place
         // now, so that its first frame is not painted at a passing size.

@@ -132,7 +132,9 @@ TEST_F(MainSheetTest, CalculatorKeysKeepTheirSize) {
     QApplication::processEvents();
     qv::ui::PropertyPage* calc = sheet.page(0);
     ASSERT_NE(calc, nullptr);
-    EXPECT_EQ(calc->height(), calc->sizeHint().height());
+    // The page fills its tab (its memory list takes the room), and its keys
+    // are no taller for that.
+    EXPECT_EQ(calc->height(), calc->parentWidget()->contentsRect().height());
     // The same page alone, laid out at the size it asks for.
     qv::calc::CalcPage alone(hosts_);
     alone.resize(alone.sizeHint());
