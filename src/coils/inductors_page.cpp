@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ui/page_sections.h"
 #include "ui/page_widgets.h"
 #include "ui/svg_picture.h"
 
@@ -16,7 +17,7 @@ using qv::ui::makeCombo;
 using qv::ui::makeEdit;
 using qv::ui::makeGroup;
 using qv::ui::makeLabel;
-using qv::ui::makeRadio;
+using qv::ui::makeRadioGroup;
 using qv::ui::named;
 
 namespace {
@@ -26,14 +27,12 @@ const char* const kWidestResult = "L=123456.123456 (мкГн)";
 
 QLabel* namedLabel(int id, const char* caption = "") { return named(makeLabel(caption), id); }
 
-// A group of radios one above the other; the captions of a unit scale or given texts.
-QGroupBox* makeRadioGroup(QObject* owner, const char* title, const std::vector<int>& ids,
-                          const std::vector<std::string>& captions) {
-    auto* buttons = new QButtonGroup(owner);
-    auto* column = new QVBoxLayout;
-    for (size_t i = 0; i < ids.size(); ++i) column->addWidget(makeRadio(ids[i], captions[i].c_str(), buttons));
-    column->addStretch(1);
-    return makeGroup(title, column);
+// The length-unit radios, each with the caption of its unit in the scale.
+std::vector<qv::ui::Captioned> unitRadios(const std::vector<int>& ids, const UnitScale& scale) {
+    const std::vector<std::string>& captions = scale.captions();
+    std::vector<qv::ui::Captioned> radios;
+    for (size_t i = 0; i < ids.size() && i < captions.size(); ++i) radios.push_back({ids[i], captions[i].c_str()});
+    return radios;
 }
 
 QGroupBox* makeAirCoreGroup(QObject* owner) {
@@ -63,8 +62,7 @@ QGroupBox* makeAirCoreGroup(QObject* owner) {
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(fields, 1);
-    middle->addWidget(makeRadioGroup(owner, "Ед.Изм.", {kAirUnitMm, kAirUnitCm, kAirUnitM},
-                                     airCoreLengths().captions()));
+    middle->addWidget(makeRadioGroup(owner, "Ед.Изм.", unitRadios({kAirUnitMm, kAirUnitCm, kAirUnitM}, airCoreLengths())));
 
     auto* result = new QHBoxLayout;
     result->addWidget(makeButton(kAirCalculate, "Calculate"));
@@ -82,13 +80,15 @@ QGroupBox* makeAirCoreGroup(QObject* owner) {
 
 QGroupBox* makeCoredGroup(QObject* owner) {
     auto* modes = new QHBoxLayout;
-    modes->addWidget(makeRadioGroup(owner, "Длина магн. пути", {kPathLength, kPathDiameter, kPathKnownAl},
-                                    {"Длина магн. пути", "Средн. диам. серд.", "Известно Al серд."}));
+    modes->addWidget(makeRadioGroup(owner, "Длина магн. пути",
+                                    {{kPathLength, "Длина магн. пути"},
+                                     {kPathDiameter, "Средн. диам. серд."},
+                                     {kPathKnownAl, "Известно Al серд."}}));
     modes->addWidget(makeRadioGroup(owner, "Площадь сечения",
-                                    {kSectionWidthThickness, kSectionDiameter, kSectionArea},
-                                    {"Ширина и толщ. серд.", "Диаметр серд.", "Площадь серд."}));
-    modes->addWidget(makeRadioGroup(owner, "Ед.Изм.", {kCoreUnitMm, kCoreUnitCm, kCoreUnitM},
-                                    coredLengths().captions()));
+                                    {{kSectionWidthThickness, "Ширина и толщ. серд."},
+                                     {kSectionDiameter, "Диаметр серд."},
+                                     {kSectionArea, "Площадь серд."}}));
+    modes->addWidget(makeRadioGroup(owner, "Ед.Изм.", unitRadios({kCoreUnitMm, kCoreUnitCm, kCoreUnitM}, coredLengths())));
 
     auto* fields = new QGridLayout;
     int row = 0;

@@ -33,17 +33,9 @@ QLayout* pictureStack(const std::vector<PictureControl>& pictures, int minWidth,
     return stack;
 }
 
-QGroupBox* radioGroup(QObject* owner, const char* title, const std::vector<Captioned>& radios) {
-    auto* buttons = new QButtonGroup(owner);
-    auto* column = new QVBoxLayout;
-    for (const Captioned& radio : radios) column->addWidget(qv::ui::makeRadio(radio.id, radio.caption, buttons));
-    column->addStretch(1);
-    return qv::ui::makeGroup(title, column);
-}
-
 QGroupBox* circuitsGroup(QWidget* page, const RcRlPageLayout& layout) {
     auto* variantRow = new QHBoxLayout;
-    variantRow->addWidget(radioGroup(page, "Вариант", layout.variants));
+    variantRow->addWidget(qv::ui::makeRadioGroup(page, "Вариант", layout.variants));
     variantRow->addLayout(pictureStack(layout.pictures, 260, 150), 1);
 
     auto* values = new QGridLayout;
@@ -62,7 +54,7 @@ QGroupBox* circuitsGroup(QWidget* page, const RcRlPageLayout& layout) {
 
     auto* valueRow = new QHBoxLayout;
     valueRow->addLayout(values, 1);
-    valueRow->addWidget(radioGroup(page, "Вычисл. парам.", layout.unknowns));
+    valueRow->addWidget(qv::ui::makeRadioGroup(page, "Вычисл. парам.", layout.unknowns));
     valueRow->addLayout(buttons);
 
     auto* timeRow = new QHBoxLayout;
@@ -70,7 +62,7 @@ QGroupBox* circuitsGroup(QWidget* page, const RcRlPageLayout& layout) {
     timeRow->addWidget(qv::ui::makeEdit(layout.timeConstant.id, true, kFourDigits + " мксек"), 1);
 
     auto* unitRow = new QHBoxLayout;
-    for (const UnitRadios& unit : layout.units) unitRow->addWidget(radioGroup(page, unit.title, unit.radios));
+    for (const UnitRadios& unit : layout.units) unitRow->addWidget(qv::ui::makeRadioGroup(page, unit.title, unit.radios));
 
     auto* content = new QVBoxLayout;
     content->addLayout(variantRow, 1);

@@ -10,6 +10,14 @@
 
 namespace qv::ui {
 
+QGroupBox* makeRadioGroup(QObject* owner, const char* title, const std::vector<Captioned>& radios) {
+    auto* buttons = new QButtonGroup(owner);
+    auto* column = new QVBoxLayout;
+    for (const Captioned& radio : radios) column->addWidget(makeRadio(radio.id, radio.caption, buttons));
+    column->addStretch(1);
+    return makeGroup(title, column);
+}
+
 QGroupBox* makeParameterGroup(QObject* owner, const char* title, const std::vector<ParameterRow>& rows) {
     auto* buttons = new QButtonGroup(owner);
     auto* grid = new QGridLayout;

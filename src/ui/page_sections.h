@@ -18,6 +18,10 @@ struct Captioned {
     const char* caption;
 };
 
+// A group box with one exclusive group of radios, one under the other.
+// owner keeps the button group.
+QGroupBox* makeRadioGroup(QObject* owner, const char* title, const std::vector<Captioned>& radios);
+
 // One row of a parameter group: the radio and the edit it names.
 struct ParameterRow {
     int radio;
