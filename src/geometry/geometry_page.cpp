@@ -27,21 +27,6 @@ using namespace geometry_ids;
 namespace captions = geometry_captions;
 using qv::ui::named;
 
-template <size_t N>
-QComboBox* combo(int id, const std::array<const char*, N>& items) {
-    auto* box = qv::ui::makeCombo(id, std::vector<std::string>(items.begin(), items.end()));
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return box;
-}
-
-QCheckBox* checkBox(int id, const char* caption) { return named(new QCheckBox(QString::fromUtf8(caption)), id); }
-
-QLabel* fieldLabel(const char* caption, int id = 0) {
-    QLabel* label = qv::ui::makeLabel(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return id ? named(label, id) : label;
-}
-
 qv::ui::SvgPicture* picture(int resource) {
     auto* p = new qv::ui::SvgPicture(resource);
     p->setMinimumSize(180, 110);
@@ -62,10 +47,10 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
     // Circle and sphere: the given quantity, the six quantities, the commands.
     auto* circleGrid = new QGridLayout;
     circleGrid->addWidget(qv::ui::makeLabel(captions::kGivenParameter), 0, 0, 1, 2);
-    circleGrid->addWidget(visit(combo(kCircleGiven, captions::kCircleItems)), 1, 0, 1, 2);
+    circleGrid->addWidget(visit(qv::ui::makeFittedCombo(kCircleGiven, captions::kCircleItems)), 1, 0, 1, 2);
     const int circleFields[] = {kRadius, kDiameter, kCircumference, kCircleArea, kSphereSurface, kSphereVolume};
     for (int i = 0; i < 6; ++i) {
-        circleGrid->addWidget(fieldLabel(captions::kCircleItems[static_cast<size_t>(i)]), 2 + i, 0);
+        circleGrid->addWidget(qv::ui::makeFieldLabel(captions::kCircleItems[static_cast<size_t>(i)]), 2 + i, 0);
         circleGrid->addWidget(visit(qv::ui::makeEdit(circleFields[i])), 2 + i, 1);
     }
     auto* circleButtons = new QHBoxLayout;
@@ -80,14 +65,14 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
     // Cartesian and polar coordinates: the mode, X, Y, R, F and the angle unit beside the picture.
     auto* polarGrid = new QGridLayout;
     polarGrid->addWidget(qv::ui::makeLabel(captions::kGivenParameters), 0, 0, 1, 3);
-    polarGrid->addWidget(visit(combo(kPolarMode, captions::kPolarItems)), 1, 0, 1, 3);
+    polarGrid->addWidget(visit(qv::ui::makeFittedCombo(kPolarMode, captions::kPolarItems)), 1, 0, 1, 3);
     const int polarFields[] = {kX, kY, kPolarR, kPolarF};
     for (int i = 0; i < 4; ++i) {
-        polarGrid->addWidget(fieldLabel(captions::kPolarLabels[static_cast<size_t>(i)]), 2 + i, 0);
+        polarGrid->addWidget(qv::ui::makeFieldLabel(captions::kPolarLabels[static_cast<size_t>(i)]), 2 + i, 0);
         polarGrid->addWidget(visit(qv::ui::makeEdit(polarFields[i])), 2 + i, 1);
     }
     polarGrid->addWidget(named(qv::ui::makeLabel(captions::kPolarNoteDegrees), kPolarUnitNote), 5, 2);
-    polarGrid->addWidget(visit(checkBox(kPolarRadians, captions::kRadians)), 6, 1);
+    polarGrid->addWidget(visit(qv::ui::makeCheck(kPolarRadians, captions::kRadians)), 6, 1);
     polarGrid->addWidget(visit(qv::ui::makeButton(kPolarCalculate, captions::kCalculate)), 7, 0, 1, 2,
                          Qt::AlignLeft);
     polarGrid->setColumnStretch(1, 1);
@@ -101,13 +86,13 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
     // two columns (read across, in layout order), the angle unit, the command.
     auto* givenRow = new QHBoxLayout;
     givenRow->addWidget(qv::ui::makeLabel(captions::kGivenParameter));
-    givenRow->addWidget(visit(combo(kRectGiven, captions::kRectangleItems)), 1);
+    givenRow->addWidget(visit(qv::ui::makeFittedCombo(kRectGiven, captions::kRectangleItems)), 1);
     givenRow->addSpacing(12);
-    givenRow->addWidget(visit(checkBox(kSquare, captions::kSquare)));
+    givenRow->addWidget(visit(qv::ui::makeCheck(kSquare, captions::kSquare)));
     auto* rectGrid = new QGridLayout;
     for (size_t i = 0; i < kRectFields.size(); ++i) {
         const int row = static_cast<int>(i / 2), column = static_cast<int>(i % 2) * 2;
-        rectGrid->addWidget(fieldLabel(captions::kRectangleLabels[i], kRectLabels[i]), row, column);
+        rectGrid->addWidget(named(qv::ui::makeFieldLabel(captions::kRectangleLabels[i]), kRectLabels[i]), row, column);
         rectGrid->addWidget(visit(qv::ui::makeEdit(kRectFields[i])), row, column + 1);
     }
     rectGrid->setColumnStretch(1, 1);
@@ -118,11 +103,11 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
         int width = 0;
         for (size_t i = static_cast<size_t>(column); i < kRectLabels.size(); i += 2)
             for (const char* caption : {captions::kRectangleLabels[i], captions::kSquareLabels[i]})
-                width = std::max(width, std::unique_ptr<QLabel>(fieldLabel(caption))->sizeHint().width());
+                width = std::max(width, std::unique_ptr<QLabel>(qv::ui::makeFieldLabel(caption))->sizeHint().width());
         rectGrid->setColumnMinimumWidth(column * 2, width);
     }
     auto* rectButtons = new QHBoxLayout;
-    rectButtons->addWidget(visit(checkBox(kRectRadians, captions::kRadians)));
+    rectButtons->addWidget(visit(qv::ui::makeCheck(kRectRadians, captions::kRadians)));
     rectButtons->addStretch(1);
     rectButtons->addWidget(visit(qv::ui::makeButton(kRectCalculate, captions::kCalculate)));
     auto* rectLeft = new QVBoxLayout;

@@ -16,6 +16,7 @@ namespace qv::resistors {
 
 using namespace divider_ids;
 using qv::ui::makeButton;
+using qv::ui::makeCheck;
 using qv::ui::makeEdit;
 using qv::ui::makeGroup;
 using qv::ui::makeLabel;
@@ -23,8 +24,6 @@ using qv::ui::makeRadio;
 using qv::ui::named;
 
 namespace {
-
-QCheckBox* makeCheck(int id, const char* caption) { return named(new QCheckBox(QString::fromUtf8(caption)), id); }
 
 // The resistances "%1.5g", the results "%1.4g", the errors "%1.3g".
 const std::string kResistanceWidth = qv::ui::widestNumber(5);

@@ -30,23 +30,13 @@ QLineEdit* shortEdit(int id, bool readOnly = false) {
     return edit;
 }
 
-QLabel* fieldLabel(const char* caption) {
-    QLabel* label = qv::ui::makeLabel(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
 qv::ui::SvgPicture* picture(int resource) {
     auto* p = new qv::ui::SvgPicture(resource);
     p->setMinimumSize(120, 70);
     return p;
 }
 
-QComboBox* unitCombo(int id, const UnitScale& scale) {
-    QComboBox* box = qv::ui::makeCombo(id, scale.captions());
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return box;
-}
+QComboBox* unitCombo(int id, const UnitScale& scale) { return qv::ui::makeFittedCombo(id, scale.captions()); }
 
 }  // namespace
 
@@ -64,7 +54,7 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
     const char* serParLabels[] = {"R1", "R2", captions::kRser, captions::kRpar};
     const int serParIds[] = {kSerParR1, kSerParR2, kSerParRser, kSerParRpar};
     for (int i = 0; i < 4; ++i) {
-        serParFields->addWidget(fieldLabel(serParLabels[i]), i, 0);
+        serParFields->addWidget(qv::ui::makeFieldLabel(serParLabels[i]), i, 0);
         serParFields->addWidget(visit(shortEdit(serParIds[i])), i, 1);
     }
     auto* serParModes = new QButtonGroup(this);
@@ -94,13 +84,13 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
     const int starIds[] = {kStarR1, kStarR2, kStarR3};
     const char* rLabels[] = {"R1", "R2", "R3"};
     for (int i = 0; i < 3; ++i) {
-        deltaStarGrid->addWidget(fieldLabel(rLabels[i]), i + 1, 0);
+        deltaStarGrid->addWidget(qv::ui::makeFieldLabel(rLabels[i]), i + 1, 0);
         deltaStarGrid->addWidget(visit(shortEdit(triangleIds[i])), i + 1, 1);
     }
     deltaStarGrid->addWidget(visit(qv::ui::makeButton(kDeltaToStar, captions::kDeltaToStar)), 1, 2);
     deltaStarGrid->addWidget(visit(qv::ui::makeButton(kStarToDelta, captions::kStarToDelta)), 2, 2);
     for (int i = 0; i < 3; ++i) {
-        deltaStarGrid->addWidget(fieldLabel(rLabels[i]), i + 1, 3);
+        deltaStarGrid->addWidget(qv::ui::makeFieldLabel(rLabels[i]), i + 1, 3);
         deltaStarGrid->addWidget(visit(shortEdit(starIds[i])), i + 1, 4);
     }
     deltaStarGrid->setColumnStretch(5, 1);
@@ -127,7 +117,7 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
     auto* ohmFields = new QGridLayout;
     const int ohmIds[] = {kOhmR, kOhmU, kOhmI, kOhmPow};
     for (int i = 0; i < 4; ++i) {
-        ohmFields->addWidget(fieldLabel(captions::kOhmFields[i]), i, 0);
+        ohmFields->addWidget(qv::ui::makeFieldLabel(captions::kOhmFields[i]), i, 0);
         ohmFields->addWidget(visit(shortEdit(ohmIds[i])), i, 1);
     }
     auto* ohmModes = new QButtonGroup(this);
@@ -146,19 +136,19 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
 
     // Thermal noise: three values with their units, the command, the two results.
     auto* noiseGrid = new QGridLayout;
-    noiseGrid->addWidget(fieldLabel(captions::kNoiseR), 0, 0);
+    noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseR), 0, 0);
     noiseGrid->addWidget(visit(qv::ui::makeEdit(kNoiseR)), 0, 1);
     noiseGrid->addWidget(visit(unitCombo(kNoiseRUnit, noiseResistanceScale())), 0, 2);
-    noiseGrid->addWidget(fieldLabel(captions::kNoiseT), 1, 0);
+    noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseT), 1, 0);
     noiseGrid->addWidget(visit(qv::ui::makeEdit(kNoiseT)), 1, 1);
     noiseGrid->addWidget(visit(unitCombo(kNoiseTScale, noiseTemperatureScale())), 1, 2);
-    noiseGrid->addWidget(fieldLabel(captions::kNoiseBand), 2, 0);
+    noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseBand), 2, 0);
     noiseGrid->addWidget(visit(qv::ui::makeEdit(kNoiseBand)), 2, 1);
     noiseGrid->addWidget(visit(unitCombo(kNoiseBandUnit, noiseBandwidthScale())), 2, 2);
     noiseGrid->addWidget(visit(qv::ui::makeButton(kNoiseCalculate, captions::kCalculate)), 0, 3, Qt::AlignLeft);
-    noiseGrid->addWidget(fieldLabel(captions::kNoiseVoltage), 1, 3);
+    noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseVoltage), 1, 3);
     noiseGrid->addWidget(visit(qv::ui::makeEdit(kNoiseVoltage, true, "10000.00 мкВ")), 1, 4);
-    noiseGrid->addWidget(fieldLabel(captions::kNoiseCurrent), 2, 3);
+    noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseCurrent), 2, 3);
     noiseGrid->addWidget(visit(qv::ui::makeEdit(kNoiseCurrent, true, "10000.00 мкА")), 2, 4);
     noiseGrid->setColumnMinimumWidth(3, 0);
     noiseGrid->setColumnStretch(5, 1);

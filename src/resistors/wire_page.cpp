@@ -31,23 +31,6 @@ using qv::ui::named;
 const std::string kShownWidth = qv::ui::widestNumber(4);
 const std::string kTypedWidth = qv::ui::widestNumber(6);
 
-QLabel* fieldLabel(const char* caption) {
-    QLabel* label = qv::ui::makeLabel(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QComboBox* combo(int id, const std::vector<std::string>& items) {
-    QComboBox* box = qv::ui::makeCombo(id, items);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return box;
-}
-
-template <size_t N>
-QComboBox* combo(int id, const std::array<const char*, N>& items) {
-    return combo(id, std::vector<std::string>(items.begin(), items.end()));
-}
-
 // A radio button whose caption stays its own but is not drawn: only the
 // indicator shows, beside the label of its field.
 QRadioButton* indicatorRadio(int id, QButtonGroup* group) {
@@ -70,10 +53,10 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
 
     // The wire: material, calculation type, the three quantities with their units, temperature.
     auto* wireGrid = new QGridLayout;
-    wireGrid->addWidget(fieldLabel(captions::kMaterial), 0, 0);
-    wireGrid->addWidget(visit(combo(kMaterial, captionsOf(kWireMaterials, &WireMaterial::name))), 0, 1, 1, 2);
-    wireGrid->addWidget(fieldLabel(captions::kCalculationType), 1, 0);
-    wireGrid->addWidget(visit(combo(kCalculationType, kCalculationTypeItems)), 1, 1, 1, 2);
+    wireGrid->addWidget(qv::ui::makeFieldLabel(captions::kMaterial), 0, 0);
+    wireGrid->addWidget(visit(qv::ui::makeFittedCombo(kMaterial, captionsOf(kWireMaterials, &WireMaterial::name))), 0, 1, 1, 2);
+    wireGrid->addWidget(qv::ui::makeFieldLabel(captions::kCalculationType), 1, 0);
+    wireGrid->addWidget(visit(qv::ui::makeFittedCombo(kCalculationType, kCalculationTypeItems)), 1, 1, 1, 2);
     struct QuantityRow {
         const char* caption;
         int edit;
@@ -87,12 +70,12 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
     };
     int row = 2;
     for (const QuantityRow& q : quantities) {
-        wireGrid->addWidget(fieldLabel(q.caption), row, 0);
+        wireGrid->addWidget(qv::ui::makeFieldLabel(q.caption), row, 0);
         wireGrid->addWidget(visit(qv::ui::makeEdit(q.edit, false, kShownWidth)), row, 1);
-        wireGrid->addWidget(visit(combo(q.unit, q.scale.captions())), row, 2);
+        wireGrid->addWidget(visit(qv::ui::makeFittedCombo(q.unit, q.scale.captions())), row, 2);
         ++row;
     }
-    wireGrid->addWidget(fieldLabel(captions::kTemperature), row, 0);
+    wireGrid->addWidget(qv::ui::makeFieldLabel(captions::kTemperature), row, 0);
     wireGrid->addWidget(visit(qv::ui::makeEdit(kTemperature, false, kTypedWidth)), row, 1);
     ++row;
     auto* buttons = new QHBoxLayout;
@@ -105,9 +88,9 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
 
     // The current the wire carries at a density.
     auto* densityGrid = new QGridLayout;
-    densityGrid->addWidget(fieldLabel(captions::kCurrentDensity), 0, 0);
+    densityGrid->addWidget(qv::ui::makeFieldLabel(captions::kCurrentDensity), 0, 0);
     densityGrid->addWidget(visit(qv::ui::makeEdit(kCurrentDensity, false, kTypedWidth)), 0, 1);
-    densityGrid->addWidget(fieldLabel(captions::kMaxCurrent), 1, 0);
+    densityGrid->addWidget(qv::ui::makeFieldLabel(captions::kMaxCurrent), 1, 0);
     densityGrid->addWidget(visit(qv::ui::makeEdit(kMaxCurrent, true, kShownWidth)), 1, 1);
     densityGrid->setColumnStretch(1, 1);
     QGroupBox* densityBox = qv::ui::makeGroup(captions::kDensityGroup, densityGrid);
@@ -132,20 +115,20 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
         label->setBuddy(edit);
         electricalGrid->addWidget(visit(edit), i, 2);
     }
-    electricalGrid->addWidget(visit(named(new QCheckBox(QString::fromUtf8(captions::kDeriveR)), kDeriveR)), 3, 0, 1, 3);
-    electricalGrid->addWidget(visit(combo(kDerivePair, kDerivePairItems)), 4, 0, 1, 3, Qt::AlignLeft);
+    electricalGrid->addWidget(visit(qv::ui::makeCheck(kDeriveR, captions::kDeriveR)), 3, 0, 1, 3);
+    electricalGrid->addWidget(visit(qv::ui::makeFittedCombo(kDerivePair, kDerivePairItems)), 4, 0, 1, 3, Qt::AlignLeft);
     electricalGrid->setColumnStretch(2, 1);
     electricalGrid->setRowStretch(5, 1);
     QGroupBox* electricalBox = qv::ui::makeGroup(captions::kElectricalGroup, electricalGrid);
 
     // The current pulse and the heating of the wire.
     auto* pulseGrid = new QGridLayout;
-    pulseGrid->addWidget(fieldLabel(captions::kPulseDuration), 0, 0);
+    pulseGrid->addWidget(qv::ui::makeFieldLabel(captions::kPulseDuration), 0, 0);
     pulseGrid->addWidget(visit(qv::ui::makeEdit(kPulseDuration, false, kTypedWidth)), 0, 1);
-    pulseGrid->addWidget(visit(combo(kPulseUnit, pulseScale().captions())), 0, 2);
-    pulseGrid->addWidget(fieldLabel(captions::kPulseEnergy), 1, 0);
+    pulseGrid->addWidget(visit(qv::ui::makeFittedCombo(kPulseUnit, pulseScale().captions())), 0, 2);
+    pulseGrid->addWidget(qv::ui::makeFieldLabel(captions::kPulseEnergy), 1, 0);
     pulseGrid->addWidget(visit(qv::ui::makeEdit(kPulseEnergy, true, kShownWidth)), 1, 1);
-    pulseGrid->addWidget(fieldLabel(captions::kTemperatureRise), 2, 0);
+    pulseGrid->addWidget(qv::ui::makeFieldLabel(captions::kTemperatureRise), 2, 0);
     pulseGrid->addWidget(visit(qv::ui::makeEdit(kTemperatureRise, true, kShownWidth)), 2, 1);
     pulseGrid->addWidget(qv::ui::makeLabel(captions::kHeatNote), 3, 0, 1, 3);
     pulseGrid->setColumnStretch(1, 1);

@@ -30,12 +30,6 @@ QPushButton* arrowButton(int id, const char* caption) {
     return button;
 }
 
-QLabel* rightLabel(const char* caption) {
-    QLabel* label = qv::ui::makeLabel(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
 qv::ui::SvgPicture* picture(int id, int resource) {
     auto* svg = qv::ui::named(new qv::ui::SvgPicture(resource), id);
     svg->setMinimumSize(168, 98);
@@ -58,30 +52,30 @@ QVBoxLayout* arrowPair(QPushButton* there, QPushButton* back) {
 QGroupBox* circuitGroup() {
     auto* grid = new QGridLayout;
     // The frequency and omega on top: both sides use omega.
-    grid->addWidget(rightLabel("Freq"), 0, 0);
+    grid->addWidget(qv::ui::makeFieldLabel("Freq"), 0, 0);
     grid->addWidget(qv::ui::makeEdit(kF), 0, 1);
     grid->addLayout(arrowPair(arrowButton(kToOmega, "-->"), arrowButton(kFromOmega, "<--")), 0, 2, 2, 1);
-    grid->addWidget(rightLabel("W(2*pi*F)"), 0, 3);
+    grid->addWidget(qv::ui::makeFieldLabel("W(2*pi*F)"), 0, 3);
     grid->addWidget(qv::ui::makeEdit(kOmega), 0, 4);
     grid->setRowMinimumHeight(2, 8);
 
     const std::pair<const char*, int> elements[] = {{"R", kR}, {"L", kL}, {"C", kC}};
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(rightLabel(elements[i].first), 3 + i, 0);
+        grid->addWidget(qv::ui::makeFieldLabel(elements[i].first), 3 + i, 0);
         grid->addWidget(qv::ui::makeEdit(elements[i].second), 3 + i, 1);
     }
     grid->addLayout(arrowPair(arrowButton(kToZ0, "-->"), arrowButton(kFromZ0, "<--")), 3, 2, 4, 1);
     const std::pair<const char*, int> z0[] = {
         {"Z0 Re", kZ0Re}, {"Z0 Im", kZ0Im}, {"|Z0|", kZ0Mod}, {"Фаза напряж.", kZ0Phase}};
     for (int i = 0; i < 4; ++i) {
-        grid->addWidget(rightLabel(z0[i].first), 3 + i, 3);
+        grid->addWidget(qv::ui::makeFieldLabel(z0[i].first), 3 + i, 3);
         grid->addWidget(qv::ui::makeEdit(z0[i].second), 3 + i, 4);
     }
     grid->setRowMinimumHeight(7, 8);
 
-    grid->addWidget(rightLabel("L/C Mode"), 8, 0);
+    grid->addWidget(qv::ui::makeFieldLabel("L/C Mode"), 8, 0);
     grid->addWidget(qv::ui::makeCombo(kLcMode, complex_texts::kLcModes), 8, 1);
-    grid->addWidget(rightLabel("Z0 Mode"), 8, 3);
+    grid->addWidget(qv::ui::makeFieldLabel("Z0 Mode"), 8, 3);
     grid->addWidget(qv::ui::makeCombo(kZ0Mode, complex_texts::kZ0Modes), 8, 4);
     grid->addWidget(picture(kLcPicture, complex_pictures::kLrSeries), 9, 0, 1, 2);
     grid->addWidget(picture(kZ0Picture, complex_pictures::kZ0ReIm), 9, 3, 1, 2);
@@ -93,9 +87,9 @@ QGroupBox* circuitGroup() {
 
 // One impedance as a row: its two parts.
 void impedanceRow(QGridLayout* grid, int row, const char* reLabel, int reId, const char* imLabel, int imId) {
-    grid->addWidget(rightLabel(reLabel), row, 0);
+    grid->addWidget(qv::ui::makeFieldLabel(reLabel), row, 0);
     grid->addWidget(qv::ui::makeEdit(reId), row, 1);
-    grid->addWidget(rightLabel(imLabel), row, 2);
+    grid->addWidget(qv::ui::makeFieldLabel(imLabel), row, 2);
     grid->addWidget(qv::ui::makeEdit(imId), row, 3);
 }
 

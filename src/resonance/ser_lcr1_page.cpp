@@ -20,16 +20,6 @@ using namespace ser_lcr1_ids;
 const std::string kWidestFixed = "-1000000.0000";
 const std::string kWidestShort = qv::ui::widestNumber(4);
 
-QLabel* rightLabel(const char* caption) {
-    QLabel* label = qv::ui::makeLabel(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QCheckBox* makeCheck(int id, const char* caption) {
-    return qv::ui::named(new QCheckBox(QString::fromUtf8(caption)), id);
-}
-
 struct InputRow {
     const char* caption;
     int edit;
@@ -47,7 +37,7 @@ QLayout* inputsColumn() {
     auto* grid = new QGridLayout;
     int row = 0;
     for (const InputRow& input : rows) {
-        grid->addWidget(rightLabel(input.caption), row, 0);
+        grid->addWidget(qv::ui::makeFieldLabel(input.caption), row, 0);
         grid->addWidget(qv::ui::makeEdit(input.edit, false, kWidestFixed), row, 1);
         grid->addWidget(qv::ui::makeCombo(input.unit, serLcr1UnitScale(input.scale).captions()), row, 2);
         ++row;
@@ -72,7 +62,7 @@ QLayout* resultsGrid() {
     for (const qv::ui::Captioned& result : results) {
         const int row = i / 2, column = (i % 2) * 2;
         const bool fixed = result.id != kCurrentMod && result.id != kCurrentPhase;
-        grid->addWidget(rightLabel(result.caption), row, column);
+        grid->addWidget(qv::ui::makeFieldLabel(result.caption), row, column);
         grid->addWidget(qv::ui::makeEdit(result.id, true, fixed ? kWidestFixed : kWidestShort), row, column + 1);
         ++i;
     }
@@ -84,15 +74,15 @@ QLayout* resultsGrid() {
 // The sweep: start, end and count, the scale and phase checks, the graph type and "Graph".
 QLayout* sweepGrid() {
     auto* grid = new QGridLayout;
-    grid->addWidget(rightLabel("StartFreq"), 0, 0);
+    grid->addWidget(qv::ui::makeFieldLabel("StartFreq"), 0, 0);
     grid->addWidget(qv::ui::makeEdit(kStart, false, kWidestShort), 0, 1);
-    grid->addWidget(rightLabel("EndFreq"), 0, 2);
+    grid->addWidget(qv::ui::makeFieldLabel("EndFreq"), 0, 2);
     grid->addWidget(qv::ui::makeEdit(kEnd, false, kWidestShort), 0, 3);
-    grid->addWidget(rightLabel("NumPoints"), 0, 4);
+    grid->addWidget(qv::ui::makeFieldLabel("NumPoints"), 0, 4);
     grid->addWidget(qv::ui::makeEdit(kPoints, false, "-2147483648"), 0, 5);
-    grid->addWidget(makeCheck(kLogScale, "LogScale"), 1, 1);
-    grid->addWidget(makeCheck(kPhGrad, "PhGrad"), 1, 3);
-    grid->addWidget(rightLabel("GraphType"), 2, 0);
+    grid->addWidget(qv::ui::makeCheck(kLogScale, "LogScale"), 1, 1);
+    grid->addWidget(qv::ui::makeCheck(kPhGrad, "PhGrad"), 1, 3);
+    grid->addWidget(qv::ui::makeFieldLabel("GraphType"), 2, 0);
     grid->addWidget(qv::ui::makeCombo(kGraphType, serLcr1GraphTypes()), 2, 1, 1, 3);
     grid->addWidget(qv::ui::makeButton(kGraph, "Graph"), 2, 5);
     grid->setColumnStretch(1, 1);

@@ -67,7 +67,15 @@ QRadioButton* makeRadio(int id, const char* caption, QButtonGroup* group) {
     return radio;
 }
 
+QCheckBox* makeCheck(int id, const char* caption) { return named(new QCheckBox(QString::fromUtf8(caption)), id); }
+
 QLabel* makeLabel(const char* caption) { return new QLabel(QString::fromUtf8(caption)); }
+
+QLabel* makeFieldLabel(const char* caption) {
+    QLabel* label = makeLabel(caption);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
 
 QGroupBox* makeGroup(const char* title, QLayout* content) {
     auto* box = new QGroupBox(QString::fromUtf8(title));
@@ -78,6 +86,12 @@ QGroupBox* makeGroup(const char* title, QLayout* content) {
 QComboBox* makeCombo(int id, const std::vector<std::string>& items) {
     auto* combo = named(new QComboBox, id);
     for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
+    return combo;
+}
+
+QComboBox* makeFittedCombo(int id, const std::vector<std::string>& items) {
+    QComboBox* combo = makeCombo(id, items);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return combo;
 }
 

@@ -3,6 +3,7 @@
 // has one. Captions are UTF-8 texts.
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,10 +31,20 @@ QLineEdit* makeEdit(int id, bool readOnly = false, const std::string& widestText
 QPushButton* makeButton(int id, const char* caption);
 // A radio button in the exclusive group of its fellows.
 QRadioButton* makeRadio(int id, const char* caption, QButtonGroup* group);
+// A check box.
+QCheckBox* makeCheck(int id, const char* caption);
 QLabel* makeLabel(const char* caption);
+// The label of a field on its left: right-aligned, centred on the field's row.
+QLabel* makeFieldLabel(const char* caption);
 QGroupBox* makeGroup(const char* title, QLayout* content);
 // A drop-down list with its items.
 QComboBox* makeCombo(int id, const std::vector<std::string>& items);
+// A drop-down list as wide as its longest item.
+QComboBox* makeFittedCombo(int id, const std::vector<std::string>& items);
+template <std::size_t N>
+QComboBox* makeFittedCombo(int id, const std::array<const char*, N>& items) {
+    return makeFittedCombo(id, std::vector<std::string>(items.begin(), items.end()));
+}
 // Lets an edit take digits only.
 void acceptDigitsOnly(QLineEdit* edit);
 
