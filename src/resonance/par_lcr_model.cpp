@@ -26,6 +26,7 @@ constexpr int kMaxPoints = 10000;
 
 const std::vector<int> kCalculatedRadios = {kCalcL, kCalcC, kCalcF};
 const std::vector<int> kFixedRadios = {kFixedQ, kFixedR};
+const LcrUnitIds kUnitIds{kUnitL, kUnitC, kUnitR, kUnitF};
 
 // The values of a frequency point that the graphs draw.
 enum GraphValue { kValueModZ, kValuePhase, kValueIcI0 };
@@ -125,18 +126,12 @@ ParLcrModel::ParLcrModel(qv::PageHost& host) : host_(host) {
         .text(kZmax, zMaxText_)
         .text(kRho, rhoText_)
         .text(kF0, f0Text_)
-        .radio({kGraphZPhase, kGraphIcPhase, kGraphZIc}, graphContent_)
-        .unit(kUnitC, unitC_)
-        .unit(kUnitF, unitF_)
-        .unit(kUnitL, unitL_)
-        .unit(kUnitR, unitR_);
+        .radio({kGraphZPhase, kGraphIcPhase, kGraphZIc}, graphContent_);
+    exchangeLcrUnits(exchange_, kUnitIds, units_);
 }
 
 void ParLcrModel::initDialog() {
-    form_[kUnitL].items = unitScale(UnitKind::Inductance).captions();
-    form_[kUnitC].items = unitScale(UnitKind::Capacitance).captions();
-    form_[kUnitR].items = unitScale(UnitKind::Resistance).captions();
-    form_[kUnitF].items = unitScale(UnitKind::Frequency).captions();
+    fillLcrUnitItems(form_, kUnitIds);
     for (int id : {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointIcI0, kRho, kF0, kZmax, kFZmax, kFLow, kFHigh})
         form_.setReadOnly(id, true);
     writeFields();
@@ -169,23 +164,9 @@ void ParLcrModel::command(int id) {
     }
 }
 
-bool ParLcrModel::readFields() {
-    if (!exchange_.read(form_, host_)) return false;
-    updateMultipliers();
-    return true;
-}
+bool ParLcrModel::readFields() { return readLcrFields(exchange_, form_, host_, units_); }
 
-void ParLcrModel::writeFields() {
-    updateMultipliers();
-    exchange_.write(form_);
-}
-
-void ParLcrModel::updateMultipliers() {
-    multL_ = unitScale(UnitKind::Inductance).multiplier(unitL_);
-    multC_ = unitScale(UnitKind::Capacitance).multiplier(unitC_);
-    multR_ = unitScale(UnitKind::Resistance).multiplier(unitR_);
-    multF_ = unitScale(UnitKind::Frequency).multiplier(unitF_);
-}
+void ParLcrModel::writeFields() { writeLcrFields(exchange_, form_, units_); }
 
 void ParLcrModel::updateReadOnly() {
     calculatedStates().apply(form_, calculated_);
@@ -197,10 +178,10 @@ bool ParLcrModel::calculateResonance() {
     // with the values the page holds.
     readFields();
 
-    const double L = lShown_ * multL_;
-    const double C = cShown_ * multC_;
-    const double F = fShown_ * multF_;
-    const double R = rShown_ * multR_;
+    const double L = lShown_ * units_.multL;
+    const double C = cShown_ * units_.multC;
+    const double F = fShown_ * units_.multF;
+    const double R = rShown_ * units_.multR;
     const double lossInput = fixed_ == 0 ? q_ : R;
     std::vector<double> inputs;
     if (calculated_ == 0)
@@ -239,17 +220,17 @@ bool ParLcrModel::calculateResonance() {
 
     band_ = parLcrBand(R_, rho_, omega0_);
     d_ = band_.d;
-    rhoText_ = format("%0.4g", rho_ / multR_);
-    f0Text_ = format("%0.4g", omega0_ / 2 / kPi / multF_);
-    zMaxText_ = format("%0.4g", band_.zMax / multR_);
-    fZMaxText_ = format("%0.4g", std::sqrt(band_.uMax) * omega0_ / 2 / kPi / multF_);
-    fLowText_ = bandText(band_.fLow / multF_);
-    fHighText_ = bandText(band_.fHigh / multF_);
+    rhoText_ = format("%0.4g", rho_ / units_.multR);
+    f0Text_ = format("%0.4g", omega0_ / 2 / kPi / units_.multF);
+    zMaxText_ = format("%0.4g", band_.zMax / units_.multR);
+    fZMaxText_ = format("%0.4g", std::sqrt(band_.uMax) * omega0_ / 2 / kPi / units_.multF);
+    fLowText_ = bandText(band_.fLow / units_.multF);
+    fHighText_ = bandText(band_.fHigh / units_.multF);
 
-    if (calculated_ == 0) lShown_ = L_ / multL_;
-    if (calculated_ == 1) cShown_ = C_ / multC_;
-    if (calculated_ != 0 && calculated_ != 1) fShown_ = f0_ / multF_;
-    if (fixed_ == 0) rShown_ = R_ / multR_;
+    if (calculated_ == 0) lShown_ = L_ / units_.multL;
+    if (calculated_ == 1) cShown_ = C_ / units_.multC;
+    if (calculated_ != 0 && calculated_ != 1) fShown_ = f0_ / units_.multF;
+    if (fixed_ == 0) rShown_ = R_ / units_.multR;
     writeFields();
     return true;
 }
@@ -267,10 +248,10 @@ void ParLcrModel::pointCommand() {
     // A refused resonance calculation has shown its message; the point is then
     // computed from the circuit of the last calculation that succeeded.
     calculateResonance();
-    if (!calculatePoint(pointFreqShown_ * multF_)) return;
-    imZText_ = format("%.4g", point_.imZ / multR_);
-    reZText_ = format("%.4g", point_.reZ / multR_);
-    modZText_ = format("%.4g", point_.modZ / multR_);
+    if (!calculatePoint(pointFreqShown_ * units_.multF)) return;
+    imZText_ = format("%.4g", point_.imZ / units_.multR);
+    reZText_ = format("%.4g", point_.reZ / units_.multR);
+    modZText_ = format("%.4g", point_.modZ / units_.multR);
     phaseText_ = format("%.4g", phaseInUnit(point_.phase, phaseUnit_));
     icI0Text_ = format("%.4g", point_.icI0);
     writeFields();
@@ -287,7 +268,7 @@ void ParLcrModel::showGraph() {
     const Sweep sweep{start_, end_, points_, scale_ == 1};
     const GraphChoice& choice = graphChoiceAt(kGraphChoices, graphContent_);
     std::optional<GraphRequest> request = buildGraph(choice, sweep, phaseUnit_, [this](double x) {
-        point_ = parLcrPoint(x * multF_, L_, R_, d_, omega0_);
+        point_ = parLcrPoint(x * units_.multF, L_, R_, d_, omega0_);
         GraphValues values{};
         values[kValueModZ] = point_.modZ;
         values[kValuePhase] = point_.phase;
@@ -309,11 +290,11 @@ void ParLcrModel::createFile() {
             calculateResonance();
             LcrSweepContent content;
             content.sweep = {start_, end_, points_, scale_ == 1};
-            content.unitF = unitF_;
-            content.unitR = unitR_;
+            content.unitF = units_.f;
+            content.unitR = units_.r;
             content.phaseUnit = phaseUnit_;
-            content.multF = multF_;
-            content.multR = multR_;
+            content.multF = units_.multF;
+            content.multR = units_.multR;
             content.ratioColumn = "Ic/I0";
             content.point = [this](double hertz) {
                 point_ = parLcrPoint(hertz, L_, R_, d_, omega0_);

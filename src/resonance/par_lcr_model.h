@@ -15,6 +15,7 @@
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
+#include "resonance/lcr_units.h"
 
 namespace qv::resonance {
 
@@ -104,7 +105,6 @@ private:
     // (its message has been shown, the fields after it keep their values).
     bool readFields();
     void writeFields();
-    void updateMultipliers();
     void updateReadOnly();
 
     // Button 1180; false when an input was not positive (nothing written back).
@@ -131,8 +131,7 @@ private:
     int scale_ = 0;       // 0 linear, 1 logarithmic
     int phaseUnit_ = 1;   // 0 radians, 1 degrees
     int graphContent_ = 0;
-    int unitL_ = 1, unitC_ = 0, unitR_ = 1, unitF_ = 1;
-    double multL_ = 1e-6, multC_ = 1e-12, multR_ = 1, multF_ = 1;
+    LcrUnits units_;
 
     // Working values in SI units.
     double L_ = 1, C_ = 1, R_ = 1, f0_ = 1, omega0_ = 1, rho_ = 1, d_ = 1;

@@ -23,6 +23,7 @@ const std::vector<int> kFixedRadios = {kFixedQ, kFixedR, kFixedDeltaF};
 const std::vector<int> kScaleRadios = {kScaleLin, kScaleLog};
 const std::vector<int> kPhaseRadios = {kRadians, kDegrees};
 const std::vector<int> kGraphRadios = {kGraphZPhase, kGraphUcPhase, kGraphZUc};
+const LcrUnitIds kUnitIds{kUnitL, kUnitC, kUnitR, kUnitF};
 const int kResultIds[5] = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointUcU0};
 
 constexpr int kMinPoints = 2;
@@ -81,19 +82,12 @@ SerLcrModel::SerLcrModel(PageHost& host) : host_(host) {
         .radio(kFixedRadios, fixed_)
         .radio(kCalculatedRadios, calculated_)
         .radio(kGraphRadios, graphContent_)
-        .number(kRho, rhoShown_)
-        .unit(kUnitC, unitC_)
-        .unit(kUnitF, unitF_)
-        .unit(kUnitL, unitL_)
-        .unit(kUnitR, unitR_);
-    updateMultipliers();
+        .number(kRho, rhoShown_);
+    exchangeLcrUnits(exchange_, kUnitIds, units_);
 }
 
 void SerLcrModel::initDialog() {
-    form_[kUnitL].items = unitScale(UnitKind::Inductance).captions();
-    form_[kUnitC].items = unitScale(UnitKind::Capacitance).captions();
-    form_[kUnitR].items = unitScale(UnitKind::Resistance).captions();
-    form_[kUnitF].items = unitScale(UnitKind::Frequency).captions();
+    fillLcrUnitItems(form_, kUnitIds);
     for (int id : kResultIds) form_.setReadOnly(id, true);
     form_.setReadOnly(kRho, true);
     writeFields();
@@ -127,23 +121,9 @@ void SerLcrModel::command(int id) {
     }
 }
 
-bool SerLcrModel::readFields() {
-    if (!exchange_.read(form_, host_)) return false;
-    updateMultipliers();
-    return true;
-}
+bool SerLcrModel::readFields() { return readLcrFields(exchange_, form_, host_, units_); }
 
-void SerLcrModel::writeFields() {
-    updateMultipliers();
-    exchange_.write(form_);
-}
-
-void SerLcrModel::updateMultipliers() {
-    multL_ = unitScale(UnitKind::Inductance).multiplier(unitL_);
-    multC_ = unitScale(UnitKind::Capacitance).multiplier(unitC_);
-    multR_ = unitScale(UnitKind::Resistance).multiplier(unitR_);
-    multF_ = unitScale(UnitKind::Frequency).multiplier(unitF_);
-}
+void SerLcrModel::writeFields() { writeLcrFields(exchange_, form_, units_); }
 
 SerLcrModel::Calculated SerLcrModel::calculatedOf(int index) {
     return index == 0 ? Calculated::L : index == 1 ? Calculated::C : Calculated::F;
@@ -174,12 +154,12 @@ bool SerLcrModel::resonance() {
         double value;
         double* working;
     };
-    const Input inductance{l_ * multL_, &w_.L};
-    const Input capacitance{c_ * multC_, &w_.C};
-    const Input frequency{f_ * multF_, &w_.F0};
+    const Input inductance{l_ * units_.multL, &w_.L};
+    const Input capacitance{c_ * units_.multC, &w_.C};
+    const Input frequency{f_ * units_.multF, &w_.F0};
     Input fixedInput{q_, &w_.Q};
-    if (fix == Fixed::R) fixedInput = {r_ * multR_, &w_.R};
-    if (fix == Fixed::DeltaF) fixedInput = {deltaF_ * multF_, &w_.deltaF};
+    if (fix == Fixed::R) fixedInput = {r_ * units_.multR, &w_.R};
+    if (fix == Fixed::DeltaF) fixedInput = {deltaF_ * units_.multF, &w_.deltaF};
 
     Input inputs[3] = {capacitance, frequency, fixedInput};
     if (calc == Calculated::C) inputs[0] = inductance;
@@ -220,14 +200,14 @@ bool SerLcrModel::resonance() {
     }
 
     switch (calc) {
-        case Calculated::L: l_ = w_.L / multL_; break;
-        case Calculated::C: c_ = w_.C / multC_; break;
-        case Calculated::F: f_ = w_.F0 / multF_; break;
+        case Calculated::L: l_ = w_.L / units_.multL; break;
+        case Calculated::C: c_ = w_.C / units_.multC; break;
+        case Calculated::F: f_ = w_.F0 / units_.multF; break;
     }
     if (fix != Fixed::Q) q_ = w_.Q;
-    if (fix != Fixed::R) r_ = w_.R / multR_;
-    if (fix != Fixed::DeltaF) deltaF_ = w_.deltaF / multF_;
-    rhoShown_ = std::sqrt(w_.L) / std::sqrt(w_.C) / multR_;
+    if (fix != Fixed::R) r_ = w_.R / units_.multR;
+    if (fix != Fixed::DeltaF) deltaF_ = w_.deltaF / units_.multF;
+    rhoShown_ = std::sqrt(w_.L) / std::sqrt(w_.C) / units_.multR;
     writeFields();
     return true;
 }
@@ -242,14 +222,14 @@ bool SerLcrModel::computePoint(double f) {
 
 void SerLcrModel::pointCommand() {
     resonance();
-    if (!computePoint(pointFreq_ * multF_)) {
+    if (!computePoint(pointFreq_ * units_.multF)) {
         host_.message(ser_lcr_messages::kNotPositive);
         return;
     }
     const SerLcrPoint& p = w_.point;
-    results_[0] = format("%.4g", p.imZ / multR_);
-    results_[1] = format("%.4g", p.reZ / multR_);
-    results_[2] = format("%.4g", p.modZ / multR_);
+    results_[0] = format("%.4g", p.imZ / units_.multR);
+    results_[1] = format("%.4g", p.reZ / units_.multR);
+    results_[2] = format("%.4g", p.modZ / units_.multR);
     results_[3] = format("%.4g", phaseInUnit(p.phase, phaseUnit_));
     results_[4] = format("%.4g", p.ucU0);
     shownPhaseUnit_ = phaseUnit_ == kPhaseDegrees ? kPhaseDegrees : kPhaseRadians;
@@ -288,7 +268,7 @@ void SerLcrModel::graph() {
     const Sweep sweep{start_, end_, points_, scale_ == 1};
     const GraphChoice& choice = graphChoiceAt(kGraphChoices, graphContent_);
     std::optional<GraphRequest> request = buildGraph(choice, sweep, phaseUnit_, [this](double x) {
-        computePoint(x * multF_);  // x >= start > 0; a point below the range of doubles keeps the last values
+        computePoint(x * units_.multF);  // x >= start > 0; a point below the range of doubles keeps the last values
         const SerLcrPoint& p = w_.point;
         GraphValues values{};
         values[kValueModZ] = p.modZ;
@@ -308,11 +288,11 @@ void SerLcrModel::createFile() {
             resonance();
             LcrSweepContent content;
             content.sweep = {start_, end_, points_, scale_ == 1};
-            content.unitF = unitF_;
-            content.unitR = unitR_;
+            content.unitF = units_.f;
+            content.unitR = units_.r;
             content.phaseUnit = phaseUnit_;
-            content.multF = multF_;
-            content.multR = multR_;
+            content.multF = units_.multF;
+            content.multR = units_.multR;
             content.ratioColumn = "Uc/U0";
             content.point = [this](double hertz) {
                 computePoint(hertz);

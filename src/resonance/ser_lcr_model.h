@@ -15,6 +15,7 @@
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
+#include "resonance/lcr_units.h"
 
 namespace qv::resonance {
 
@@ -101,7 +102,6 @@ private:
     // selectors only when every field was read.
     bool readFields();
     void writeFields();
-    void updateMultipliers();
     void setReadOnlyStates(int calculated, int fixed);
 
     // The commands.
@@ -133,8 +133,7 @@ private:
     int scale_ = 0;       // 0 linear, 1 logarithmic
     int phaseUnit_ = 1;   // 0 radians, 1 degrees
     int graphContent_ = 0;
-    int unitL_ = 1, unitC_ = 0, unitR_ = 1, unitF_ = 1;
-    double multL_ = 1, multC_ = 1, multR_ = 1, multF_ = 1;
+    LcrUnits units_;
 
     // The unit in which the shown phase text was written, so that a click on
     // the radio that is already checked converts nothing.
