@@ -119,7 +119,70 @@ QGroupBox* transientGroup(QWidget* page, const TransientLayout& layout) {
     return qv::ui::makeGroup(layout.title, content);
 }
 
+// Each id with the caption at its place; as many as both have.
+std::vector<Captioned> captioned(const std::vector<int>& ids, const std::vector<const char*>& captions) {
+    std::vector<Captioned> rows;
+    for (size_t i = 0; i < ids.size() && i < captions.size(); ++i) rows.push_back({ids[i], captions[i]});
+    return rows;
+}
+
+std::vector<Captioned> captioned(const std::vector<int>& ids, const UnitScale& scale) {
+    std::vector<const char*> captions;
+    for (const std::string& caption : scale.captions()) captions.push_back(caption.c_str());
+    return captioned(ids, captions);
+}
+
+std::vector<PictureControl> pictureControls(const std::vector<int>& ids, const std::vector<int>& resources) {
+    std::vector<PictureControl> pictures;
+    for (size_t i = 0; i < ids.size() && i < resources.size(); ++i) pictures.push_back({ids[i], resources[i]});
+    return pictures;
+}
+
 }  // namespace
+
+RcRlPageLayout rcRlPageLayout(const RcRlCircuit& circuit, const TransientDefinition& transient,
+                              const RcRlCaptions& captions) {
+    const RcRlIds& ids = circuit.ids;
+    RcRlPageLayout layout;
+    layout.circuitsTitle = captions.circuitsTitle;
+    layout.variants = captioned(ids.variants, captions.variants);
+    layout.pictures = pictureControls(ids.pictures, captions.variantPictures);
+    layout.r = {ids.r, "R"};
+    layout.x = {ids.x, captions.x};
+    layout.f = ids.f;
+    layout.fLabel = {ids.fLabel, circuit.fLabels.empty() ? "" : circuit.fLabels.front()};
+    layout.unknowns = captioned(ids.unknowns, {"R", captions.x, "F"});
+    layout.calculate = ids.calculate;
+    layout.formulas = ids.formulas;
+    layout.timeConstant = {ids.timeConstant, captions.timeConstant};
+    layout.units = {{"R unit", captioned(ids.rUnit, resistanceScale())},
+                    {captions.xUnitTitle, circuit.xScale ? captioned(ids.xUnit, *circuit.xScale) : std::vector<Captioned>{}},
+                    {"Freq unit", captioned(ids.fUnit, frequencyScale())},
+                    {"Phase unit", captioned(ids.phaseUnit, {"Rad", "Grad"})}};
+    layout.point.frequency = ids.pointFrequency;
+    layout.point.calculate = ids.pointCalculate;
+    layout.point.results = {{ids.pointMagnitude, "| U1 |"}, {ids.pointPhase, "Phase"}, {ids.pointReactance, captions.reactance}};
+    layout.graphView.start = ids.start;
+    layout.graphView.end = ids.end;
+    layout.graphView.points = ids.points;
+    layout.graphView.linear = ids.scale.size() > 0 ? ids.scale[0] : 0;
+    layout.graphView.logarithmic = ids.scale.size() > 1 ? ids.scale[1] : 0;
+    layout.graphView.showGraph = ids.showGraph;
+    layout.graphView.createFile = ids.createFile;
+
+    TransientLayout& t = layout.transient;
+    t.title = captions.transientTitle;
+    t.modes = captioned(transient.modeRadios, captions.modes);
+    t.typeCombo = transient.typeCombo;
+    t.typeItems = transient.typeItems;
+    t.units = {{"Ед. времени", transient.timeUnit, timeScale().captions()},
+               {"Ед. напряж.", transient.voltageUnit, voltageScale().captions()},
+               {"Ед. тока", transient.currentUnit, currentScale().captions()}};
+    t.fields = captions.transientFields;
+    t.calculate = transient.calculate;
+    t.pictures = pictureControls(transient.modePictures, captions.modePictures);
+    return layout;
+}
 
 void layOutRcRlPage(QWidget* page, const RcRlPageLayout& layout) {
     auto* top = new QHBoxLayout;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "rcrl/rcrl_common.h"
+#include "rcrl/transient.h"
 #include "ui/page_sections.h"
 
 namespace qv::rcrl {
@@ -54,6 +56,26 @@ struct RcRlPageLayout {
     qv::ui::GraphViewSection graphView;
     TransientLayout transient;
 };
+
+// What the RC and RL tabs show differently; the control ids come from the
+// tab's circuit and transient definition.
+struct RcRlCaptions {
+    const char* circuitsTitle = "";
+    std::vector<const char*> variants;  // by variant
+    std::vector<int> variantPictures;   // the picture resource of each variant
+    const char* x = "";                 // the reactive part: "C" or "L"
+    const char* xUnitTitle = "";        // "C unit" or "L unit"
+    const char* timeConstant = "";
+    const char* reactance = "";         // "| XC |" or "| XL |"
+    const char* transientTitle = "";
+    std::vector<const char*> modes;     // by transient mode
+    std::vector<int> modePictures;      // the picture resource of each mode
+    std::vector<qv::ui::Captioned> transientFields;  // label and edit, in reading order
+};
+
+// The layout of a tab: its circuit's and transient calculator's ids with captions.
+RcRlPageLayout rcRlPageLayout(const RcRlCircuit& circuit, const TransientDefinition& transient,
+                              const RcRlCaptions& captions);
 
 // Builds the widgets of layout on page (which also keeps the button groups).
 void layOutRcRlPage(QWidget* page, const RcRlPageLayout& layout);
