@@ -58,6 +58,13 @@ QLayout* pictureColumn(QWidget* page, const LcrPageLayout& layout) {
 
 }  // namespace
 
+std::vector<qv::ui::UnitChoice> lcrUnitChoices(const LcrUnitIds& ids) {
+    return {{"L", ids.l, unitItems(UnitKind::Inductance)},
+            {"C", ids.c, unitItems(UnitKind::Capacitance)},
+            {"R", ids.r, unitItems(UnitKind::Resistance)},
+            {"Freq", ids.f, unitItems(UnitKind::Frequency)}};
+}
+
 void layOutLcrPage(QWidget* page, const LcrPageLayout& layout) {
     auto* parameters = new QHBoxLayout;
     parameters->addWidget(qv::ui::makeParameterGroup(page, "Calc. Par", layout.calculated));

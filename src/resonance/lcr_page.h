@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "resonance/lcr_units.h"
 #include "ui/page_sections.h"
 
 namespace qv::resonance {
@@ -25,6 +26,9 @@ struct LcrPageLayout {
     qv::ui::PointSection point;
     qv::ui::GraphViewSection graphView;
 };
+
+// The "L", "C", "R" and "Freq" selectors with their items.
+std::vector<qv::ui::UnitChoice> lcrUnitChoices(const LcrUnitIds& ids);
 
 // Builds the widgets of layout on page (which also keeps the button groups).
 void layOutLcrPage(QWidget* page, const LcrPageLayout& layout);

@@ -26,7 +26,6 @@ constexpr int kMaxPoints = 10000;
 
 const std::vector<int> kCalculatedRadios = {kCalcL, kCalcC, kCalcF};
 const std::vector<int> kFixedRadios = {kFixedQ, kFixedR};
-const LcrUnitIds kUnitIds{kUnitL, kUnitC, kUnitR, kUnitF};
 
 // The values of a frequency point that the graphs draw.
 enum GraphValue { kValueModZ, kValuePhase, kValueIcI0 };

@@ -57,6 +57,7 @@ inline constexpr int kUnitL = 1548;
 inline constexpr int kUnitC = 1549;
 inline constexpr int kUnitR = 1550;
 inline constexpr int kUnitF = 1551;
+inline constexpr LcrUnitIds kUnitIds{kUnitL, kUnitC, kUnitR, kUnitF};
 inline constexpr int kCalculate = 1180;
 inline constexpr int kPointCalculate = 1143;
 inline constexpr int kShowGraph = 1148;

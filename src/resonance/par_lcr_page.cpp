@@ -1,6 +1,5 @@
 #include "resonance/par_lcr_page.h"
 
-#include "core/unit_selector.h"
 #include "resonance/lcr_page.h"
 
 namespace qv::resonance {
@@ -15,10 +14,7 @@ ParLcrPage::ParLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
     layout.calculate = kCalculate;
     layout.resonanceResults = {{kRho, "Rхар(sqrt(L/C))"}, {kF0, "F0 (fund. freq)"}, {kZmax, "| Zmax |"},
                                {kFZmax, "F(Zmax)"},       {kFLow, "F low"},          {kFHigh, "F high"}};
-    layout.units = {{"L", kUnitL, unitItems(UnitKind::Inductance)},
-                    {"C", kUnitC, unitItems(UnitKind::Capacitance)},
-                    {"R", kUnitR, unitItems(UnitKind::Resistance)},
-                    {"Freq", kUnitF, unitItems(UnitKind::Frequency)}};
+    layout.units = lcrUnitChoices(kUnitIds);
     layout.picture = 138;
     layout.radians = kRadians;
     layout.degrees = kDegrees;

@@ -23,7 +23,6 @@ const std::vector<int> kFixedRadios = {kFixedQ, kFixedR, kFixedDeltaF};
 const std::vector<int> kScaleRadios = {kScaleLin, kScaleLog};
 const std::vector<int> kPhaseRadios = {kRadians, kDegrees};
 const std::vector<int> kGraphRadios = {kGraphZPhase, kGraphUcPhase, kGraphZUc};
-const LcrUnitIds kUnitIds{kUnitL, kUnitC, kUnitR, kUnitF};
 const int kResultIds[5] = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointUcU0};
 
 constexpr int kMinPoints = 2;

@@ -1,6 +1,5 @@
 #include "resonance/ser_lcr_page.h"
 
-#include "core/unit_selector.h"
 #include "resonance/lcr_page.h"
 
 namespace qv::resonance {
@@ -14,10 +13,7 @@ SerLcrPage::SerLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
     layout.fixed = {{kFixedQ, "Q", kQ}, {kFixedR, "R", kR}, {kFixedDeltaF, "DeltaF", kDeltaF}};
     layout.calculate = kCalculate;
     layout.resonanceResults = {{kRho, "Rхар(sqrt(L/C))"}};
-    layout.units = {{"L", kUnitL, unitItems(UnitKind::Inductance)},
-                    {"C", kUnitC, unitItems(UnitKind::Capacitance)},
-                    {"R", kUnitR, unitItems(UnitKind::Resistance)},
-                    {"Freq", kUnitF, unitItems(UnitKind::Frequency)}};
+    layout.units = lcrUnitChoices(kUnitIds);
     layout.picture = 139;
     layout.radians = kRadians;
     layout.degrees = kDegrees;
