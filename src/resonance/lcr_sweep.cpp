@@ -1,5 +1,7 @@
 #include "resonance/lcr_sweep.h"
 
+#include <utility>
+
 #include "core/text_format.h"
 #include "core/unit_selector.h"
 
@@ -7,6 +9,33 @@ namespace qv::resonance {
 
 std::string lcrGraphTitle(const char* title, bool logarithmic) {
     return std::string(title) + (logarithmic ? " Лог. шкала частоты" : " Лин. шкала частоты");
+}
+
+LcrSweepContent lcrSweepContent(const Sweep& sweep, const LcrUnits& units, int phaseUnit, const char* ratioColumn,
+                                std::function<LcrPointValues(double hertz)> point) {
+    LcrSweepContent content;
+    content.sweep = sweep;
+    content.unitF = units.f;
+    content.unitR = units.r;
+    content.phaseUnit = phaseUnit;
+    content.multF = units.multF;
+    content.multR = units.multR;
+    content.ratioColumn = ratioColumn;
+    content.point = std::move(point);
+    return content;
+}
+
+void showLcrGraph(PageHost& host, const GraphChoice& choice, const Sweep& sweep, int phaseUnit, bool circuitPositive,
+                  const GraphPoint& point) {
+    if (!(sweep.start > 0 && sweep.end > 0 && sweep.start < sweep.end && circuitPositive &&
+          sweep.points >= kLcrMinPoints)) {
+        host.message(sweep_messages::kInputParams);
+        return;
+    }
+    std::optional<GraphRequest> request = buildGraph(choice, sweep, phaseUnit, point);
+    if (!request) return;
+    request->title = lcrGraphTitle(choice.title, sweep.logarithmic);
+    host.showGraph(*request);
 }
 
 void createLcrSweepFile(PageHost& host, const std::function<LcrSweepContent()>& calculate, int maxPoints) {

@@ -1,14 +1,20 @@
 #pragma once
-// What the series and parallel LCR pages share around a sweep: the graph
-// title and the "Create File" command.
+// What the series and parallel LCR pages share around a sweep: its number of
+// points, the "Show Graph" and the "Create File" command.
 
 #include <functional>
 #include <string>
 
+#include "core/graph_choice.h"
 #include "core/page_host.h"
 #include "core/sweep_file.h"
+#include "resonance/lcr_units.h"
 
 namespace qv::resonance {
+
+// The range of the "NumPoints" field.
+inline constexpr int kLcrMinPoints = 2;
+inline constexpr int kLcrMaxPoints = 10000;
 
 // A graph title with the frequency scale named after it.
 std::string lcrGraphTitle(const char* title, bool logarithmic);
@@ -34,6 +40,18 @@ struct LcrSweepContent {
     const char* ratioColumn = "";  // "Uc/U0" or "Ic/I0"
     std::function<LcrPointValues(double hertz)> point;
 };
+
+// The content of a sweep in the page's units and phase unit.
+LcrSweepContent lcrSweepContent(const Sweep& sweep, const LcrUnits& units, int phaseUnit, const char* ratioColumn,
+                                std::function<LcrPointValues(double hertz)> point);
+
+// The "Show Graph" command after the page's resonance calculation: a range
+// that is not positive and increasing, fewer than kLcrMinPoints points or a
+// circuit value not above 0 (circuitPositive false) is refused with "Error in
+// input params"; otherwise the curves of choice through point (x in the
+// page's frequency unit), titled with the frequency scale.
+void showLcrGraph(PageHost& host, const GraphChoice& choice, const Sweep& sweep, int phaseUnit, bool circuitPositive,
+                  const GraphPoint& point);
 
 // The "Create File" command: the save dialog, the file opened, then
 // calculate() (the page's resonance calculation, which reads the fields and

@@ -21,8 +21,6 @@ namespace {
 
 // Below this loss figure the lower band edge lies above zero frequency (e·d < 1).
 constexpr double kLowEdgeLimit = 1.058260084;
-constexpr int kMinPoints = 2;
-constexpr int kMaxPoints = 10000;
 
 const std::vector<int> kCalculatedRadios = {kCalcL, kCalcC, kCalcF};
 const std::vector<int> kFixedRadios = {kFixedQ, kFixedR};
@@ -115,7 +113,7 @@ ParLcrModel::ParLcrModel(qv::PageHost& host) : host_(host) {
         .number(kEnd, end_)
         .radio({kScaleLin, kScaleLog}, scale_)
         .radio({kRadians, kDegrees}, phaseUnit_)
-        .integerInRange(kPoints, points_, kMinPoints, kMaxPoints)
+        .integerInRange(kPoints, points_, kLcrMinPoints, kLcrMaxPoints)
         .radio(kFixedRadios, fixed_)
         .radio(kCalculatedRadios, calculated_)
         .text(kFZmax, fZMaxText_)
@@ -259,14 +257,10 @@ void ParLcrModel::pointCommand() {
 void ParLcrModel::showGraph() {
     if (!readFields()) return;
     calculateResonance();
-    if (!(start_ > 0 && end_ > 0 && start_ < end_ && rShown_ > 0 && cShown_ > 0 && lShown_ > 0 &&
-          points_ >= kMinPoints)) {
-        host_.message(sweep_messages::kInputParams);
-        return;
-    }
     const Sweep sweep{start_, end_, points_, scale_ == 1};
+    const bool circuitPositive = rShown_ > 0 && cShown_ > 0 && lShown_ > 0;
     const GraphChoice& choice = graphChoiceAt(kGraphChoices, graphContent_);
-    std::optional<GraphRequest> request = buildGraph(choice, sweep, phaseUnit_, [this](double x) {
+    showLcrGraph(host_, choice, sweep, phaseUnit_, circuitPositive, [this](double x) {
         point_ = parLcrPoint(x * units_.multF, L_, R_, d_, omega0_);
         GraphValues values{};
         values[kValueModZ] = point_.modZ;
@@ -274,9 +268,6 @@ void ParLcrModel::showGraph() {
         values[kValueIcI0] = point_.icI0;
         return std::optional<GraphValues>(values);
     });
-    if (!request) return;
-    request->title = lcrGraphTitle(choice.title, sweep.logarithmic);
-    host_.showGraph(*request);
 }
 
 void ParLcrModel::createFile() {
@@ -287,21 +278,12 @@ void ParLcrModel::createFile() {
             // then runs with the circuit of the last one that succeeded, as the
             // point and graph commands do.
             calculateResonance();
-            LcrSweepContent content;
-            content.sweep = {start_, end_, points_, scale_ == 1};
-            content.unitF = units_.f;
-            content.unitR = units_.r;
-            content.phaseUnit = phaseUnit_;
-            content.multF = units_.multF;
-            content.multR = units_.multR;
-            content.ratioColumn = "Ic/I0";
-            content.point = [this](double hertz) {
+            return lcrSweepContent({start_, end_, points_, scale_ == 1}, units_, phaseUnit_, "Ic/I0", [this](double hertz) {
                 point_ = parLcrPoint(hertz, L_, R_, d_, omega0_);
                 return LcrPointValues{point_.modZ, point_.imZ, point_.reZ, point_.phase, point_.icI0};
-            };
-            return content;
+            });
         },
-        kMaxPoints);
+        kLcrMaxPoints);
 }
 
 }  // namespace qv::resonance

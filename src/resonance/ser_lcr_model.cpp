@@ -25,9 +25,6 @@ const std::vector<int> kPhaseRadios = {kRadians, kDegrees};
 const std::vector<int> kGraphRadios = {kGraphZPhase, kGraphUcPhase, kGraphZUc};
 const int kResultIds[5] = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointUcU0};
 
-constexpr int kMinPoints = 2;
-constexpr int kMaxPoints = 10000;
-
 // The values of a frequency point that the graphs draw.
 enum GraphValue { kValueModZ, kValuePhase, kValueUcU0 };
 
@@ -77,7 +74,7 @@ SerLcrModel::SerLcrModel(PageHost& host) : host_(host) {
         .number(kEnd, end_)
         .radio(kScaleRadios, scale_)
         .radio(kPhaseRadios, phaseUnit_)
-        .integerInRange(kPoints, points_, kMinPoints, kMaxPoints)
+        .integerInRange(kPoints, points_, kLcrMinPoints, kLcrMaxPoints)
         .radio(kFixedRadios, fixed_)
         .radio(kCalculatedRadios, calculated_)
         .radio(kGraphRadios, graphContent_)
@@ -260,13 +257,10 @@ void SerLcrModel::phaseUnitClicked() {
 void SerLcrModel::graph() {
     if (!readFields()) return;
     resonance();
-    if (!(start_ > 0 && end_ > 0 && start_ < end_ && r_ > 0 && c_ > 0 && l_ > 0 && points_ >= kMinPoints)) {
-        host_.message(sweep_messages::kInputParams);
-        return;
-    }
     const Sweep sweep{start_, end_, points_, scale_ == 1};
+    const bool circuitPositive = r_ > 0 && c_ > 0 && l_ > 0;
     const GraphChoice& choice = graphChoiceAt(kGraphChoices, graphContent_);
-    std::optional<GraphRequest> request = buildGraph(choice, sweep, phaseUnit_, [this](double x) {
+    showLcrGraph(host_, choice, sweep, phaseUnit_, circuitPositive, [this](double x) {
         computePoint(x * units_.multF);  // x >= start > 0; a point below the range of doubles keeps the last values
         const SerLcrPoint& p = w_.point;
         GraphValues values{};
@@ -275,9 +269,6 @@ void SerLcrModel::graph() {
         values[kValueUcU0] = p.ucU0;
         return std::optional<GraphValues>(values);
     });
-    if (!request) return;
-    request->title = lcrGraphTitle(choice.title, sweep.logarithmic);
-    host_.showGraph(*request);
 }
 
 void SerLcrModel::createFile() {
@@ -285,22 +276,13 @@ void SerLcrModel::createFile() {
         host_,
         [this] {
             resonance();
-            LcrSweepContent content;
-            content.sweep = {start_, end_, points_, scale_ == 1};
-            content.unitF = units_.f;
-            content.unitR = units_.r;
-            content.phaseUnit = phaseUnit_;
-            content.multF = units_.multF;
-            content.multR = units_.multR;
-            content.ratioColumn = "Uc/U0";
-            content.point = [this](double hertz) {
+            return lcrSweepContent({start_, end_, points_, scale_ == 1}, units_, phaseUnit_, "Uc/U0", [this](double hertz) {
                 computePoint(hertz);
                 const SerLcrPoint& p = w_.point;
                 return LcrPointValues{p.modZ, p.imZ, p.reZ, p.phase, p.ucU0};
-            };
-            return content;
+            });
         },
-        kMaxPoints);
+        kLcrMaxPoints);
 }
 
 }  // namespace qv::resonance
