@@ -69,13 +69,9 @@ private:
 class Builder {
 public:
     Key* key(int id, const char* caption) { return add(named(new Key(QString::fromUtf8(caption)), id)); }
-    QCheckBox* check(int id, const char* caption) {
-        return add(named(new QCheckBox(QString::fromUtf8(caption)), id));
-    }
+    QCheckBox* check(int id, const char* caption) { return add(qv::ui::makeCheck(id, caption)); }
     QRadioButton* radio(int id, const char* caption, QButtonGroup* group) {
-        auto* button = add(named(new QRadioButton(QString::fromUtf8(caption)), id));
-        group->addButton(button);
-        return button;
+        return add(qv::ui::makeRadio(id, caption, group));
     }
     template <class W>
     W* add(W* widget) {
