@@ -229,29 +229,25 @@ void InductorsModel::calculateAirCore() {
     writeFields();
 }
 
-void InductorsModel::setPathMode(int mode) {
+bool InductorsModel::readKeepingModes() {
     const int heldPath = pathMode_, heldSection = sectionMode_;
-    if (!readFields()) {
-        // A refused read leaves the modes in force, and the radios show them.
-        pathMode_ = heldPath;
-        sectionMode_ = heldSection;
-        form_.setRadioIndex(kPathRadios, heldPath);
-        form_.setRadioIndex(kSectionRadios, heldSection);
-        return;
-    }
+    if (readFields()) return true;
+    // A refused read leaves the modes in force, and the radios show them.
+    pathMode_ = heldPath;
+    sectionMode_ = heldSection;
+    form_.setRadioIndex(kPathRadios, heldPath);
+    form_.setRadioIndex(kSectionRadios, heldSection);
+    return false;
+}
+
+void InductorsModel::setPathMode(int mode) {
+    if (!readKeepingModes()) return;
     pathMode_ = mode;
     applyPathStates();
 }
 
 void InductorsModel::setSectionMode(int mode) {
-    const int heldPath = pathMode_, heldSection = sectionMode_;
-    if (!readFields()) {
-        pathMode_ = heldPath;
-        sectionMode_ = heldSection;
-        form_.setRadioIndex(kPathRadios, heldPath);
-        form_.setRadioIndex(kSectionRadios, heldSection);
-        return;
-    }
+    if (!readKeepingModes()) return;
     sectionMode_ = mode;
     applySectionStates();
 }

@@ -61,6 +61,9 @@ private:
 
     void variantChanged();
     void calculateAirCore();
+    // Reads the fields before a mode changes; after a refused read the modes
+    // held stay in force and their radios are checked again.
+    bool readKeepingModes();
     void setPathMode(int mode);
     void setSectionMode(int mode);
     void calculateCored();
