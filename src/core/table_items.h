@@ -32,6 +32,15 @@ std::vector<std::string> captionsOf(const std::array<Row, N>& rows, Text Row::*c
     return items;
 }
 
+// The items of a constant list of captions, in order (a null one gives an empty item).
+template <size_t N>
+std::vector<std::string> itemsOf(const std::array<const char*, N>& captions) {
+    std::vector<std::string> items;
+    items.reserve(N);
+    for (const char* caption : captions) items.push_back(table_items_detail::text(caption));
+    return items;
+}
+
 // The row of index, or nullptr for an index outside the table (a combo
 // without a selection reports -1).
 template <typename Row, size_t N>

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/table_items.h"
 #include "core/unit_selector.h"
 #include "geometry/geometry_read_only.h"
 
@@ -13,11 +14,6 @@ using namespace geometry_ids;
 namespace captions = geometry_captions;
 
 namespace {
-
-template <size_t N>
-std::vector<std::string> itemsOf(const std::array<const char*, N>& texts) {
-    return std::vector<std::string>(texts.begin(), texts.end());
-}
 
 // The combo's selected item when it is one of count, otherwise -1.
 int selectedItem(const Form& form, int id, int count) {

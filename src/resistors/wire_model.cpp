@@ -52,11 +52,6 @@ const StateTable& electricalStates() {
     return table;
 }
 
-template <size_t N>
-std::vector<std::string> itemsOf(const std::array<const char*, N>& captions) {
-    return std::vector<std::string>(captions.begin(), captions.end());
-}
-
 }  // namespace
 
 std::string temperatureRangeMessage() {

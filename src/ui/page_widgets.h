@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/table_items.h"
+
 namespace qv::ui {
 
 // The widest text "%.*g" writes at this many significant digits: a negative
@@ -43,7 +45,7 @@ QComboBox* makeCombo(int id, const std::vector<std::string>& items);
 QComboBox* makeFittedCombo(int id, const std::vector<std::string>& items);
 template <std::size_t N>
 QComboBox* makeFittedCombo(int id, const std::array<const char*, N>& items) {
-    return makeFittedCombo(id, std::vector<std::string>(items.begin(), items.end()));
+    return makeFittedCombo(id, itemsOf(items));
 }
 // Lets an edit take digits only.
 void acceptDigitsOnly(QLineEdit* edit);
