@@ -44,8 +44,7 @@ QGridLayout* dimensionGrid(const Ids& labels, const Ids& fields) {
 QLayout* pictureStack(int firstControl, int count) {
     auto* stack = new QVBoxLayout;
     for (int i = 0; i < count; ++i) {
-        auto* picture = qv::ui::named(new qv::ui::SvgPicture, firstControl + i);
-        picture->setMinimumSize(240, 140);
+        auto* picture = qv::ui::named(qv::ui::makePicture(0, QSize(240, 140)), firstControl + i);
         stack->addWidget(picture, 1);
     }
     return stack;

@@ -43,9 +43,7 @@ QGroupBox* makeAirCoreGroup(QObject* owner) {
     // The sketches share one place; the model shows the one of the variant.
     auto* pictures = new QGridLayout;
     for (const AirCoreVariant& variant : kAirCoreVariants) {
-        auto* picture = named(new qv::ui::SvgPicture(variant.picture), variant.pictureControl);
-        picture->setMinimumSize(240, 140);
-        pictures->addWidget(picture, 0, 0);
+        pictures->addWidget(named(qv::ui::makePicture(variant.picture, QSize(240, 140)), variant.pictureControl), 0, 0);
     }
 
     auto* fields = new QGridLayout;

@@ -27,11 +27,7 @@ using namespace geometry_ids;
 namespace captions = geometry_captions;
 using qv::ui::named;
 
-qv::ui::SvgPicture* picture(int resource) {
-    auto* p = new qv::ui::SvgPicture(resource);
-    p->setMinimumSize(180, 110);
-    return p;
-}
+const QSize kPictureMinimum(180, 110);
 
 }  // namespace
 
@@ -79,7 +75,7 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
     polarGrid->setRowStretch(8, 1);
     auto* polarRow = new QHBoxLayout;
     polarRow->addLayout(polarGrid, 1);
-    polarRow->addWidget(picture(kPolarPicture), 1);
+    polarRow->addWidget(qv::ui::makePicture(kPolarPicture, kPictureMinimum), 1);
     QGroupBox* polarBox = qv::ui::makeGroup(captions::kPolarGroup, polarRow);
 
     // Rectangle and square: the given pair, the square mode, six fields in
@@ -117,7 +113,7 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
     rectLeft->addLayout(rectButtons);
     auto* rectRow = new QHBoxLayout;
     rectRow->addLayout(rectLeft, 2);
-    rectRow->addWidget(picture(kRectanglePicture), 1);
+    rectRow->addWidget(qv::ui::makePicture(kRectanglePicture, kPictureMinimum), 1);
     QGroupBox* rectBox = qv::ui::makeGroup(captions::kRectangleGroup, rectRow);
 
     auto* top = new QHBoxLayout;

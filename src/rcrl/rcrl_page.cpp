@@ -25,8 +25,7 @@ QLayout* pictureStack(const std::vector<PictureControl>& pictures, int minWidth,
                       int maxHeight = QWIDGETSIZE_MAX) {
     auto* stack = new QGridLayout;
     for (const PictureControl& p : pictures) {
-        auto* picture = qv::ui::named(new qv::ui::SvgPicture(p.resource), p.id);
-        picture->setMinimumSize(minWidth, minHeight);
+        auto* picture = qv::ui::named(qv::ui::makePicture(p.resource, QSize(minWidth, minHeight)), p.id);
         picture->setMaximumHeight(maxHeight);
         stack->addWidget(picture, 0, 0);
     }

@@ -102,8 +102,7 @@ QLayout* dividerResults() {
 
 // The schematic, and the series selector over the values of its decade.
 QLayout* seriesColumn() {
-    auto* picture = new qv::ui::SvgPicture(kDividerPicture);
-    picture->setMinimumSize(140, 140);
+    auto* picture = qv::ui::makePicture(kDividerPicture, QSize(140, 140));
 
     auto* selector = new QHBoxLayout;
     selector->addWidget(makeLabel("Series"));

@@ -30,11 +30,7 @@ QLineEdit* shortEdit(int id, bool readOnly = false) {
     return edit;
 }
 
-qv::ui::SvgPicture* picture(int resource) {
-    auto* p = new qv::ui::SvgPicture(resource);
-    p->setMinimumSize(120, 70);
-    return p;
-}
+const QSize kPictureMinimum(120, 70);
 
 QComboBox* unitCombo(int id, const UnitScale& scale) { return qv::ui::makeFittedCombo(id, scale.captions()); }
 
@@ -69,8 +65,8 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
     serParTop->addSpacing(8);
     serParTop->addLayout(serParRadios, 1);
     auto* serParPictures = new QHBoxLayout;
-    serParPictures->addWidget(picture(kSeriesPicture), 1);
-    serParPictures->addWidget(picture(kParallelPicture), 1);
+    serParPictures->addWidget(qv::ui::makePicture(kSeriesPicture, kPictureMinimum), 1);
+    serParPictures->addWidget(qv::ui::makePicture(kParallelPicture, kPictureMinimum), 1);
     auto* serParColumn = new QVBoxLayout;
     serParColumn->addLayout(serParTop);
     serParColumn->addLayout(serParPictures, 1);
@@ -95,8 +91,8 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
     }
     deltaStarGrid->setColumnStretch(5, 1);
     auto* deltaStarPictures = new QHBoxLayout;
-    deltaStarPictures->addWidget(picture(kTrianglePicture), 1);
-    deltaStarPictures->addWidget(picture(kStarPicture), 1);
+    deltaStarPictures->addWidget(qv::ui::makePicture(kTrianglePicture, kPictureMinimum), 1);
+    deltaStarPictures->addWidget(qv::ui::makePicture(kStarPicture, kPictureMinimum), 1);
     auto* deltaStarColumn = new QVBoxLayout;
     deltaStarColumn->addLayout(deltaStarGrid);
     deltaStarColumn->addLayout(deltaStarPictures, 1);

@@ -95,8 +95,7 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
     densityGrid->setColumnStretch(1, 1);
     QGroupBox* densityBox = qv::ui::makeGroup(captions::kDensityGroup, densityGrid);
 
-    auto* picture = new qv::ui::SvgPicture(kPicture);
-    picture->setMinimumSize(240, 140);
+    auto* picture = qv::ui::makePicture(kPicture, QSize(240, 140));
     auto* right = new QVBoxLayout;
     right->addWidget(picture, 1);
     right->addWidget(densityBox);

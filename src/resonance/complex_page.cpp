@@ -31,9 +31,7 @@ QPushButton* arrowButton(int id, const char* caption) {
 }
 
 qv::ui::SvgPicture* picture(int id, int resource) {
-    auto* svg = qv::ui::named(new qv::ui::SvgPicture(resource), id);
-    svg->setMinimumSize(168, 98);
-    return svg;
+    return qv::ui::named(qv::ui::makePicture(resource, QSize(168, 98)), id);
 }
 
 // Two arrow buttons stacked, the pair pointing both ways between two columns.

@@ -39,8 +39,7 @@ QLayout* resonanceRow(const LcrPageLayout& layout) {
 
 // The circuit, then "Фаза" over its two radios and "Формулы".
 QLayout* pictureColumn(QWidget* page, const LcrPageLayout& layout) {
-    auto* picture = new qv::ui::SvgPicture(layout.picture);
-    picture->setMinimumSize(240, 140);
+    auto* picture = qv::ui::makePicture(layout.picture, QSize(240, 140));
 
     auto* phaseButtons = new QButtonGroup(page);
     auto* phaseRow = new QHBoxLayout;

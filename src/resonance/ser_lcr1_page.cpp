@@ -95,8 +95,7 @@ QLayout* sweepGrid() {
 
 SerLcr1Page::SerLcr1Page(qv::ui::HostFactory& hosts, QWidget* parent)
     : PropertyPage(kDialog, QStringLiteral("SerLCR1"), hosts, parent), model_(host()) {
-    auto* picture = new qv::ui::SvgPicture(kCircuitPicture);
-    picture->setMinimumSize(240, 140);
+    auto* picture = qv::ui::makePicture(kCircuitPicture, QSize(240, 140));
 
     auto* top = new QHBoxLayout;
     top->addWidget(qv::ui::makeGroup("", inputsColumn()));

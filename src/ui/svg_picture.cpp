@@ -7,6 +7,12 @@
 
 namespace qv::ui {
 
+SvgPicture* makePicture(int resource, QSize minimum) {
+    auto* picture = new SvgPicture(resource);
+    picture->setMinimumSize(minimum);
+    return picture;
+}
+
 SvgPicture::SvgPicture(int resource, QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setResource(resource);

@@ -23,4 +23,7 @@ private:
     QSvgRenderer renderer_;
 };
 
+// A picture that takes at least the given size.
+SvgPicture* makePicture(int resource, QSize minimum);
+
 }  // namespace qv::ui
