@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/fake_page_host.h"
+#include "support/focus_chain.h"
 #include "ui/binder.h"
 
 namespace {
@@ -25,14 +26,7 @@ TEST(GeometryPageTest, TabOrderFollowsTheLayout) {
     };
     QWidget* first = page.binder().widget(expected.front());
     ASSERT_NE(first, nullptr);
-    std::vector<int> visited;
-    QWidget* w = first;
-    do {
-        const int id = qv::ui::Binder::controlId(w);
-        if (id != 0 && (w->focusPolicy() & Qt::TabFocus)) visited.push_back(id);
-        w = w->nextInFocusChain();
-    } while (w != first && visited.size() < 2 * expected.size());
-    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(qv::testing::tabStopsFrom(first, 2 * expected.size()), expected);
 }
 
 // A field that turns read-only is shaded like the window, and white again when it is typed into.

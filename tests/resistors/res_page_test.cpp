@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/fake_page_host.h"
+#include "support/focus_chain.h"
 #include "ui/svg_picture.h"
 
 namespace {
@@ -84,15 +85,7 @@ TEST(ResPage, FocusChainFollowsTheReadingOrder) {
         kOhmMode5,   kOhmCalculate, kNoiseR,   kNoiseRUnit, kNoiseT,      kNoiseTScale, kNoiseBand,
         kNoiseBandUnit, kNoiseCalculate, kNoiseVoltage, kNoiseCurrent, kFormulas, kColourCode,
     };
-    std::vector<int> order;
-    QWidget* page = shown.page.get();
-    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-        if (!page->isAncestorOf(w) || w->focusPolicy() == Qt::NoFocus) continue;
-        bool numbered = false;
-        const int id = w->objectName().toInt(&numbered);
-        if (numbered) order.push_back(id);
-    }
-    EXPECT_EQ(order, expected);
+    EXPECT_EQ(qv::testing::focusChainIds(shown.page.get()), expected);
 }
 
 TEST(ResPage, ModeRadiosSetTheEditsReadOnly) {

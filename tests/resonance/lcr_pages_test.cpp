@@ -15,6 +15,7 @@
 #include "resonance/par_lcr_page.h"
 #include "resonance/ser_lcr_page.h"
 #include "support/fake_page_host.h"
+#include "support/focus_chain.h"
 
 namespace {
 
@@ -130,17 +131,7 @@ TEST(LcrPagesTest, FocusChainFollowsTheReadingOrder) {
     for (const PageCase& c : pageCases()) {
         SCOPED_TRACE(c.name);
         ShownPage shown(c, QSize(1080, 500));
-        std::vector<int> order;
-        QWidget* page = shown.page.get();
-        for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-            // Of an exclusive radio group Tab stops at the checked radio only, yet
-            // every radio keeps its place in the chain.
-            if (!page->isAncestorOf(w) || w->focusPolicy() == Qt::NoFocus) continue;
-            bool numbered = false;
-            const int id = w->objectName().toInt(&numbered);
-            if (numbered) order.push_back(id);
-        }
-        EXPECT_EQ(order, c.tabOrder);
+        EXPECT_EQ(qv::testing::focusChainIds(shown.page.get()), c.tabOrder);
     }
 }
 

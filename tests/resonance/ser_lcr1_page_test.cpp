@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/fake_page_host.h"
+#include "support/focus_chain.h"
 
 namespace {
 
@@ -25,15 +26,8 @@ struct ShownPage {
 
 TEST(SerLcr1PageTest, TabVisitsTheControlsInReadingOrder) {
     ShownPage shown;
-    std::vector<int> order;
-    QWidget* page = &shown.page;
-    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-        if (!page->isAncestorOf(w) || w->focusPolicy() == Qt::NoFocus) continue;
-        // Read-only results take focus so that their text can be copied.
-        bool numbered = false;
-        const int id = w->objectName().toInt(&numbered);
-        if (numbered) order.push_back(id);
-    }
+    // Read-only results take focus so that their text can be copied.
+    const std::vector<int> order = qv::testing::focusChainIds(&shown.page);
     const std::vector<int> expected = {kL,       kUnitL,      kR1,      kUnitR1,     kR2,      kUnitR2,  kR3,
                                        kUnitR3,  kC,          kUnitC,   kTestFreq,   kUnitF,   kCalc,    kF0,
                                        kModZ0,   kModU1U0,    kModU2U0, kPhaseU1,    kCurrentMod, kCurrentPhase,
