@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
-  libgl-dev libgtest-dev libbenchmark-dev
+  libgl-dev libgtest-dev libbenchmark-dev libmuparser-dev
   fonts-dejavu-core locales-all
 )
 

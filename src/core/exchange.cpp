@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "core/field_catalogue.h"
+#include "core/number_reader.h"
 #include "core/page_host.h"
 #include "core/text_format.h"
 #include "core/text_parse.h"
@@ -18,11 +20,34 @@ std::string noMoreThan(int maxChars) { return format("Enter no more than %d char
 
 std::string exchangeFormat(double value) { return formatG(value, 15); }
 
+void markStale(Form& form, const std::vector<int>& ids) {
+    for (int id : ids) form.setText(id, kStaleText);
+}
+
+namespace {
+
+bool isStale(const Form& f, int id) { return f.text(id) == kStaleText; }
+
+std::optional<double> readNumber(const Form& f, int id, const FieldCatalogue* catalogue) {
+    const DisplayUnit unit = catalogue ? catalogue->unitOf(id, f) : DisplayUnit::none();
+    return readNumberField(f.text(id), unit);
+}
+
+}  // namespace
+
+std::vector<int> Exchange::ids() const {
+    std::vector<int> out;
+    out.reserve(fields_.size());
+    for (const Field& field : fields_) out.push_back(field.id);
+    return out;
+}
+
 Exchange& Exchange::number(int id, double& member) {
     fields_.push_back({id,
-                       [id, &member](const Form& f) -> std::string {
-                           auto v = parseWholeDouble(f.text(id));
-                           if (!v) return exchange_messages::kNumber;
+                       [id, &member](const Form& f, const FieldCatalogue* catalogue) -> std::string {
+                           if (isStale(f, id)) return {};
+                           auto v = readNumber(f, id, catalogue);
+                           if (!v) return f.readOnly(id) ? std::string() : exchange_messages::kNumber;
                            member = *v;
                            return {};
                        },
@@ -33,7 +58,14 @@ Exchange& Exchange::number(int id, double& member) {
 Exchange& Exchange::formatted(int id, double& member, const char* printfFormat) {
     const std::string format = printfFormat ? printfFormat : "";
     fields_.push_back({id,
-                       [id, &member](const Form& f) -> std::string {
+                       [id, &member](const Form& f, const FieldCatalogue* catalogue) -> std::string {
+                           if (isStale(f, id)) return {};
+                           auto v = readNumber(f, id, catalogue);
+                           if (v) {
+                               member = *v;
+                               return {};
+                           }
+                           if (!f.readOnly(id)) return exchange_messages::kNumber;
                            member = readDouble(f.text(id));
                            return {};
                        },
@@ -43,8 +75,9 @@ Exchange& Exchange::formatted(int id, double& member, const char* printfFormat) 
 
 Exchange& Exchange::integer(int id, int& member) {
     fields_.push_back({id,
-                       [id, &member](const Form& f) -> std::string {
-                           auto v = parseWholeInteger(f.text(id));
+                       [id, &member](const Form& f, const FieldCatalogue*) -> std::string {
+                           if (isStale(f, id)) return {};
+                           auto v = readIntegerField(f.text(id));
                            if (!v || *v < INT_MIN || *v > INT_MAX) return exchange_messages::kInteger;
                            member = static_cast<int>(*v);
                            return {};
@@ -55,8 +88,9 @@ Exchange& Exchange::integer(int id, int& member) {
 
 Exchange& Exchange::integerInRange(int id, int& member, int lo, int hi) {
     fields_.push_back({id,
-                       [id, &member, lo, hi](const Form& f) -> std::string {
-                           auto v = parseWholeInteger(f.text(id));
+                       [id, &member, lo, hi](const Form& f, const FieldCatalogue*) -> std::string {
+                           if (isStale(f, id)) return {};
+                           auto v = readIntegerField(f.text(id));
                            if (!v || *v < INT_MIN || *v > INT_MAX) return exchange_messages::kInteger;
                            // The value is taken over before its range is checked, so a
                            // refused value stays in the member, as pages rely on.
@@ -70,8 +104,9 @@ Exchange& Exchange::integerInRange(int id, int& member, int lo, int hi) {
 
 Exchange& Exchange::positiveInteger(int id, unsigned& member) {
     fields_.push_back({id,
-                       [id, &member](const Form& f) -> std::string {
-                           auto v = parseWholeInteger(f.text(id));
+                       [id, &member](const Form& f, const FieldCatalogue*) -> std::string {
+                           if (isStale(f, id)) return {};
+                           auto v = readIntegerField(f.text(id));
                            if (!v || *v < 0 || *v > static_cast<long long>(UINT_MAX))
                                return exchange_messages::kPositiveInteger;
                            member = static_cast<unsigned>(*v);
@@ -83,7 +118,7 @@ Exchange& Exchange::positiveInteger(int id, unsigned& member) {
 
 Exchange& Exchange::text(int id, std::string& member, int maxChars) {
     fields_.push_back({id,
-                       [id, &member, maxChars](const Form& f) -> std::string {
+                       [id, &member, maxChars](const Form& f, const FieldCatalogue*) -> std::string {
                            const std::string& t = f.text(id);
                            if (maxChars >= 0 && utf8Length(t) > static_cast<size_t>(maxChars))
                                return exchange_messages::noMoreThan(maxChars);
@@ -96,7 +131,7 @@ Exchange& Exchange::text(int id, std::string& member, int maxChars) {
 
 Exchange& Exchange::check(int id, int& member) {
     fields_.push_back({id,
-                       [id, &member](const Form& f) -> std::string {
+                       [id, &member](const Form& f, const FieldCatalogue*) -> std::string {
                            member = f.check(id);
                            return {};
                        },
@@ -107,7 +142,7 @@ Exchange& Exchange::check(int id, int& member) {
 Exchange& Exchange::radio(std::vector<int> ids, int& member) {
     int first = ids.empty() ? 0 : ids.front();
     fields_.push_back({first,
-                       [ids, &member](const Form& f) -> std::string {
+                       [ids, &member](const Form& f, const FieldCatalogue*) -> std::string {
                            member = f.radioIndex(ids);
                            return {};
                        },
@@ -117,7 +152,7 @@ Exchange& Exchange::radio(std::vector<int> ids, int& member) {
 
 Exchange& Exchange::selection(int id, int& member) {
     fields_.push_back({id,
-                       [id, &member](const Form& f) -> std::string {
+                       [id, &member](const Form& f, const FieldCatalogue*) -> std::string {
                            member = f.selection(id);
                            return {};
                        },
@@ -133,7 +168,7 @@ Exchange& Exchange::unit(const UnitControl& control, int& index) {
 bool Exchange::read(const Form& form, PageHost& host) const {
     failedId_ = 0;
     for (const Field& field : fields_) {
-        std::string error = field.read(form);
+        std::string error = field.read(form, catalogue_);
         if (!error.empty()) {
             failedId_ = field.id;
             host.message(error);

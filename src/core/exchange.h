@@ -8,6 +8,12 @@
 // formats every member back into the form. Numbers are written with "%.*g" at
 // precision 15, integers with "%d". A typed number beyond the range of a
 // double ("1e309") is refused as any other text that is not a number.
+//
+// Numeric fields are read with the number reader (core/number_reader.h), in
+// the unit the page's field catalogue gives them. A field showing the stale
+// mark "--" (a result not computed in the present mode) never fails a read
+// and leaves its member as it was; so does a read-only field whose text is
+// not a number (a result such as "inf" that the page wrote itself).
 
 #include <functional>
 #include <initializer_list>
@@ -16,10 +22,17 @@
 #include <vector>
 
 #include "core/form.h"
+#include "core/unit_control.h"
 
 namespace qv {
 
 class PageHost;
+class FieldCatalogue;
+
+// The text of a result field that was not computed in the present mode.
+inline const char* const kStaleText = "--";
+// Shows the stale mark in every field of ids.
+void markStale(Form& form, const std::vector<int>& ids);
 
 // The framework's validation messages.
 namespace exchange_messages {
@@ -35,12 +48,15 @@ public:
     // Edit field holding a double.
     Exchange& number(int id, double& member);
     // Edit field the page formats itself: written with printfFormat (one
-    // double conversion, see formatDouble), read back as the C library's
-    // text-to-number conversion reads it (readDouble: text that is not a
-    // number reads as 0). Never fails, shows no message.
+    // double conversion, see formatDouble), read as a number field. A
+    // read-only one whose text the reader refuses (a result with its unit
+    // word, "12.3 мксек") is read as the C library's text-to-number
+    // conversion reads it, and never fails.
     Exchange& formatted(int id, double& member, const char* printfFormat);
-    // Edit field holding a 32-bit integer; with a range, values outside it are
-    // refused after they have been taken into the member.
+    // Edit field holding a 32-bit integer, read with readIntegerField (a
+    // prefix or arithmetic is taken when it gives a whole number); with a
+    // range, values outside it are refused after they have been taken into
+    // the member.
     Exchange& integer(int id, int& member);
     Exchange& integerInRange(int id, int& member, int lo, int hi);
     // Edit field holding an unsigned integer ("Enter a positive integer." on failure).
@@ -56,14 +72,18 @@ public:
 
     // A unit selector, given either as one combo box id or as the buttons of
     // a radio group: its selected index (-1 when there is none).
-    struct UnitControl {
-        UnitControl(int comboId) : ids{comboId}, radios(false) {}
-        UnitControl(std::initializer_list<int> radioIds) : ids(radioIds), radios(true) {}
-        UnitControl(std::vector<int> radioIds) : ids(std::move(radioIds)), radios(true) {}
-        std::vector<int> ids;
-        bool radios;
-    };
+    using UnitControl = qv::UnitControl;
     Exchange& unit(const UnitControl& control, int& index);
+
+    // The units of the numeric fields, for reading typed prefixes and units.
+    // The catalogue must outlive the table.
+    Exchange& useCatalogue(const FieldCatalogue& catalogue) {
+        catalogue_ = &catalogue;
+        return *this;
+    }
+
+    // The control ids of the table, in reading order (a radio group by its first button).
+    std::vector<int> ids() const;
 
     // Reads the form into the members, in table order. On failure shows the
     // message through host, focuses the failed control and returns false.
@@ -77,10 +97,11 @@ private:
     struct Field {
         int id = 0;
         // Returns an empty string on success, otherwise the message.
-        std::function<std::string(const Form&)> read;
+        std::function<std::string(const Form&, const FieldCatalogue*)> read;
         std::function<void(Form&)> write;
     };
     std::vector<Field> fields_;
+    const FieldCatalogue* catalogue_ = nullptr;
     mutable int failedId_ = 0;
 };
 

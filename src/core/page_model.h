@@ -7,7 +7,10 @@
 // form, after the call it copies the form back onto the widgets. A model never
 // sees a widget.
 
+#include "core/field_catalogue.h"
 #include "core/form.h"
+
+#include <vector>
 
 namespace qv {
 
@@ -18,6 +21,11 @@ public:
     // The form the model works on; the window layer fills it from the widgets
     // once, before initDialog(), and mirrors it afterwards.
     virtual Form& form() = 0;
+
+    // The quantity and unit of every numeric field; nullptr for a page without numeric fields.
+    virtual const FieldCatalogue* fieldCatalogue() const { return nullptr; }
+    // The control ids the page's exchange table reads and writes.
+    virtual std::vector<int> exchangedIds() const { return {}; }
 
     // The page's window was created: write the initial values into the form.
     virtual void initDialog() = 0;

@@ -1,6 +1,7 @@
 #include "ui/binder.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "ui/widget_adapter.h"
 
@@ -40,6 +41,18 @@ QHash<int, QWidget*> Binder::widgets() const {
 }
 
 QWidget* Binder::widget(int id) const { return widgets().value(id, nullptr); }
+
+std::vector<int> Binder::duplicateIds() const {
+    std::vector<int> duplicates;
+    if (!root_) return duplicates;
+    QHash<int, int> counts;
+    for (QWidget* w : root_->findChildren<QWidget*>()) {
+        const int id = controlId(w);
+        if (id != 0 && ++counts[id] == 2) duplicates.push_back(id);
+    }
+    std::sort(duplicates.begin(), duplicates.end());
+    return duplicates;
+}
 
 void Binder::capture(Form& form) const {
     const auto all = widgets();

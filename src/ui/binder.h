@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 #include "core/form.h"
 #include "ui/widget_adapter.h"
@@ -26,6 +27,8 @@ public:
     // that widgets created later are included.
     QHash<int, QWidget*> widgets() const;
     QWidget* widget(int id) const;
+    // The control ids that more than one widget below root carries, ascending.
+    std::vector<int> duplicateIds() const;
 
     // Takes the complete state of every widget into the form (at start).
     void capture(Form& form) const;

@@ -24,7 +24,10 @@ QGroupBox* makeParameterGroup(QObject* owner, const char* title, const std::vect
     int row = 0;
     for (const ParameterRow& r : rows) {
         grid->addWidget(makeRadio(r.radio, r.caption, buttons), row, 0);
-        grid->addWidget(makeEdit(r.edit), row, 1);
+        QLineEdit* edit = makeEdit(r.edit);
+        // The radio beside it names the field.
+        edit->setAccessibleName(QString::fromUtf8(r.caption));
+        grid->addWidget(edit, row, 1);
         ++row;
     }
     grid->setColumnStretch(1, 1);
@@ -39,23 +42,28 @@ QGroupBox* makeUnitGroup(const std::vector<UnitChoice>& units) {
     for (const UnitChoice& unit : units) {
         if (!first) row->addSpacing(6);
         first = false;
-        row->addWidget(makeLabel(unit.label));
-        row->addWidget(makeCombo(unit.id, unit.items), 1);
+        QComboBox* combo = makeCombo(unit.id, unit.items);
+        QLabel* label = makeLabel(unit.label);
+        labelField(label, combo);
+        row->addWidget(label);
+        row->addWidget(combo, 1);
     }
     return makeGroup(kUnitsTitle, row);
 }
 
 QGroupBox* makePointGroup(const PointSection& section) {
     auto* grid = new QGridLayout;
-    grid->addWidget(makeLabel("Freq"), 0, 0, Qt::AlignRight);
-    grid->addWidget(makeEdit(section.frequency), 0, 1);
+    QLineEdit* frequency = makeEdit(section.frequency);
+    grid->addWidget(makeFieldLabel("Freq", frequency), 0, 0, Qt::AlignRight);
+    grid->addWidget(frequency, 0, 1);
     grid->addWidget(makeButton(section.calculate, "Calculate"), 0, 2, 1, 2);
     int i = 0;
     for (const Captioned& result : section.results) {
         const int row = 1 + i / 2, column = (i % 2) * 2;
-        grid->addWidget(makeLabel(result.caption), row, column, Qt::AlignRight);
         // The point results are written "%.4g".
-        grid->addWidget(makeEdit(result.id, true, widestNumber(4)), row, column + 1);
+        QLineEdit* edit = makeEdit(result.id, true, widestNumber(4));
+        grid->addWidget(makeFieldLabel(result.caption, edit), row, column, Qt::AlignRight);
+        grid->addWidget(edit, row, column + 1);
         ++i;
     }
     grid->setColumnStretch(1, 1);
@@ -66,13 +74,14 @@ QGroupBox* makePointGroup(const PointSection& section) {
 
 QGroupBox* makeGraphViewGroup(QObject* owner, const GraphViewSection& section) {
     auto* range = new QGridLayout;
-    range->addWidget(makeLabel("Start Freq"), 0, 0, Qt::AlignRight);
-    range->addWidget(makeEdit(section.start), 0, 1);
-    range->addWidget(makeLabel("End Freq"), 1, 0, Qt::AlignRight);
-    range->addWidget(makeEdit(section.end), 1, 1);
-    range->addWidget(makeLabel("Num Points"), 2, 0, Qt::AlignRight);
+    QLineEdit* start = makeEdit(section.start);
+    QLineEdit* end = makeEdit(section.end);
     QLineEdit* points = makeEdit(section.points);
-    acceptDigitsOnly(points);
+    range->addWidget(makeFieldLabel("Start Freq", start), 0, 0, Qt::AlignRight);
+    range->addWidget(start, 0, 1);
+    range->addWidget(makeFieldLabel("End Freq", end), 1, 0, Qt::AlignRight);
+    range->addWidget(end, 1, 1);
+    range->addWidget(makeFieldLabel("Num Points", points), 2, 0, Qt::AlignRight);
     range->addWidget(points, 2, 1);
 
     auto* scaleButtons = new QButtonGroup(owner);

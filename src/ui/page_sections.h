@@ -51,7 +51,7 @@ struct PointSection {
 };
 QGroupBox* makePointGroup(const PointSection& section);
 
-// The sweep group: start, end and number of points (digits only) beside the
+// The sweep group: start, end and number of points beside the
 // "Freq Scale" radios, optional extra radios (one exclusive group, such as the
 // graph content), then "Show Graph" and "Create File".
 struct GraphViewSection {

@@ -1,5 +1,7 @@
 #include "ui/page_widgets.h"
 
+#include <cstring>
+
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -95,8 +97,26 @@ QComboBox* makeFittedCombo(int id, const std::vector<std::string>& items) {
     return combo;
 }
 
-void acceptDigitsOnly(QLineEdit* edit) {
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+QLabel* makeFieldLabel(const char* caption, QWidget* field) {
+    QLabel* label = makeFieldLabel(caption);
+    labelField(label, field);
+    return label;
+}
+
+void labelField(QLabel* label, QWidget* field) { label->setBuddy(field); }
+
+QLabel* makeUnitLabel(int fieldId) {
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(kUnitLabelPrefix) + QString::number(fieldId));
+    return label;
+}
+
+int unitLabelField(const QWidget* widget) {
+    const QString name = widget->objectName();
+    if (!name.startsWith(QLatin1String(kUnitLabelPrefix))) return 0;
+    bool ok = false;
+    const int id = name.mid(static_cast<int>(std::strlen(kUnitLabelPrefix))).toInt(&ok);
+    return ok ? id : 0;
 }
 
 }  // namespace qv::ui

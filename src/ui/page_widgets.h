@@ -47,7 +47,17 @@ template <std::size_t N>
 QComboBox* makeFittedCombo(int id, const std::array<const char*, N>& items) {
     return makeFittedCombo(id, itemsOf(items));
 }
-// Lets an edit take digits only.
-void acceptDigitsOnly(QLineEdit* edit);
+// The label of a field on its left, as its buddy: tests and screen readers
+// find a field's label through it.
+QLabel* makeFieldLabel(const char* caption, QWidget* field);
+// Relates an existing label to the field it names.
+void labelField(QLabel* label, QWidget* field);
+
+// The unit shown beside a numeric field whose unit no label or selector shows:
+// the page writes the field catalogue's symbol into it after every command.
+inline const char* const kUnitLabelPrefix = "unit:";
+QLabel* makeUnitLabel(int fieldId);
+// The field id of a unit label, 0 for any other widget.
+int unitLabelField(const QWidget* widget);
 
 }  // namespace qv::ui

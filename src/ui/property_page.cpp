@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include "ui/page_widgets.h"
 
 namespace qv::ui {
 
@@ -16,12 +19,36 @@ PropertyPage::PropertyPage(int dialogResource, const QString& caption, HostFacto
 PropertyPage::~PropertyPage() = default;
 
 void PropertyPage::bind(PageModel& model) {
+    const std::vector<int> duplicates = binder_.duplicateIds();
+    if (!duplicates.empty()) qFatal("Page %s: control id %d is given to two widgets", qPrintable(caption_), duplicates.front());
     model_ = &model;
     const auto all = binder_.widgets();
     for (auto it = all.begin(); it != all.end(); ++it) connectWidget(it.value(), it.key());
     binder_.capture(model.form());
     model.initDialog();
     binder_.push(model.form());
+    showFieldUnits();
+}
+
+void PropertyPage::showFieldUnits() {
+    const FieldCatalogue* catalogue = model_ ? model_->fieldCatalogue() : nullptr;
+    if (!catalogue) return;
+    const Form& form = model_->form();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (const int id = unitLabelField(label)) {
+            const QString symbol = QString::fromStdString(catalogue->unitOf(id, form).symbol);
+            if (label->text() != symbol) label->setText(symbol);
+        }
+    }
+    const auto widgets = binder_.widgets();
+    for (const FieldCatalogue::Entry& entry : catalogue->entries()) {
+        QWidget* field = widgets.value(entry.id, nullptr);
+        if (!field) continue;
+        const DisplayUnit unit = catalogue->unitOf(entry.id, form);
+        QString tip = QString::fromUtf8(quantityName(entry.quantity));
+        if (!unit.symbol.empty()) tip += QStringLiteral(", ") + QString::fromStdString(unit.symbol);
+        if (field->toolTip() != tip) field->setToolTip(tip);
+    }
 }
 
 void PropertyPage::connectWidget(QWidget* widget, int id) {

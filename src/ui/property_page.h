@@ -54,6 +54,8 @@ public:
 protected:
     // Connects the widgets to the model, captures the widgets into the form and
     // runs the model's initDialog(). Call once at the end of the constructor.
+    // Two widgets with one control id are a fault of the page: bind() ends the
+    // program with the id, before any of them is used.
     void bind(PageModel& model);
 
     // Runs one handler between pull and push.
@@ -63,9 +65,13 @@ protected:
         binder_.pull(model_->form());
         handler();
         binder_.push(model_->form());
+        showFieldUnits();
     }
 
 private:
+    // Writes the unit of each catalogued field, as its selector now stands,
+    // into the field's unit label and tooltip.
+    void showFieldUnits();
     void connectWidget(QWidget* widget, int id);
 
     int dialogResource_;

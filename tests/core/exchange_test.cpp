@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/exchange.h"
+#include "core/field_catalogue.h"
 #include "core/page_host.h"
 #include "support/fake_page_host.h"
 
@@ -63,10 +64,13 @@ TEST(Exchange, ReadStopsAtTheFirstBadFieldWithTheFrameworksMessage) {
     const Case cases[] = {
         {10, "12abc", "Enter a number."},
         {10, "", "Enter a number."},
-        {10, "1,5", "Enter a number."},
+        {10, "1,5,1", "Enter a number."},
+        {10, "4k7x", "Enter a number."},
         {11, "1", "Enter an integer between 2 and 10000."},
         {11, "10001", "Enter an integer between 2 and 10000."},
         {11, "2.5", "Enter an integer."},
+        {11, "15k", "Enter an integer between 2 and 10000."},
+        {11, "2.5k/2", "Enter an integer."},
         {12, "x", "Enter an integer."},
         {12, "99999999999", "Enter an integer."},
         {13, "-1", "Enter a positive integer."},
@@ -182,20 +186,28 @@ TEST(Exchange, ATextOverItsMaximumLengthKeepsTheOldValue) {
     EXPECT_EQ(f.text, "ёжики");
 }
 
-TEST(Exchange, AFormattedFieldIsWrittenWithItsFormatAndReadWithoutMessage) {
+TEST(Exchange, AFormattedFieldIsWrittenWithItsFormatAndReadAsANumber) {
     struct Case {
         const char* typed;
-        double read;  // what the C library's conversion takes from it
+        bool readOnly;
+        const char* message;  // nullptr when the read succeeds
+        double read;
         const char* shown;  // written back with "%10.4g"
     };
     const Case cases[] = {
-        {"0.022282", 0.022282, "   0.02228"},
-        {"12abc", 12, "        12"},
-        {"abc", 0, "         0"},
-        {"", 0, "         0"},
-        {"1,5", 1, "         1"},
-        {"  -2.5e3 V", -2500, "     -2500"},
-        {"1e309", HUGE_VAL, "       inf"},
+        {"0.022282", false, nullptr, 0.022282, "   0.02228"},
+        {"1,5", false, nullptr, 1.5, "       1.5"},
+        {"4k7", false, nullptr, 4700, "      4700"},
+        {"12abc", false, "Enter a number.", 7, "         7"},
+        {"abc", false, "Enter a number.", 7, "         7"},
+        {"", false, "Enter a number.", 7, "         7"},
+        {"1e309", false, "Enter a number.", 7, "         7"},
+        // A result the page wrote with its unit word reads as the C library reads it.
+        {"  -2.5e3 V", true, nullptr, -2500, "     -2500"},
+        {"inf", true, nullptr, 0, "         0"},
+        // The stale mark leaves the member, editable or not.
+        {"--", false, nullptr, 7, "         7"},
+        {"--", true, nullptr, 7, "         7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -205,12 +217,13 @@ TEST(Exchange, AFormattedFieldIsWrittenWithItsFormatAndReadWithoutMessage) {
         table.formatted(20, value, "%10.4g").selection(21, after);
         Form form;
         form.setText(20, c.typed);
+        form.setReadOnly(20, c.readOnly);
         form.setSelection(21, 2);
         qv::testing::FakePageHost host;
-        EXPECT_TRUE(table.read(form, host));
-        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(table.read(form, host), c.message == nullptr);
+        EXPECT_EQ(host.messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(value, c.read);
-        EXPECT_EQ(after, 2);  // the fields after it are read
+        EXPECT_EQ(after, c.message ? 0 : 2);  // the fields after a refused one are not read
         table.write(form);
         EXPECT_EQ(form.text(20), c.shown);
     }
@@ -224,6 +237,64 @@ TEST(Exchange, AFormattedFieldIsWrittenWithItsFormatAndReadWithoutMessage) {
     qv::testing::FakePageHost host;
     ASSERT_TRUE(table.read(form, host));
     EXPECT_EQ(value, 0.3333);
+}
+
+TEST(Exchange, StaleAndReadOnlyResultsNeverFailARead) {
+    // A result that is not a number ("inf", "--") must not block the next command.
+    for (const char* shown : {"--", "inf", "-nan"}) {
+        SCOPED_TRACE(shown);
+        Fields f;
+        Form form;
+        f.table.write(form);
+        form.setText(10, shown);
+        form.setReadOnly(10, std::string(shown) != "--");
+        form.setText(11, "--");
+        form.setText(12, "5");
+        qv::testing::FakePageHost host;
+        EXPECT_TRUE(f.table.read(form, host));
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(f.number, 1);
+        EXPECT_EQ(f.count, 200);
+        EXPECT_EQ(f.whole, 5);
+    }
+    Form form;
+    markStale(form, {3, 4});
+    EXPECT_EQ(form.text(3), "--");
+    EXPECT_EQ(form.text(4), "--");
+}
+
+TEST(Exchange, NumbersAreReadInTheUnitTheCatalogueGivesThem) {
+    double r = 1, c = 1;
+    int unit = 0;
+    Exchange table;
+    FieldCatalogue catalogue;
+    catalogue.selected(50, UnitControl(60), unitSeries(Quantity::Resistance, {"Ом", "кОм"}, 0))
+        .fixed(51, DisplayUnit::decimal(Quantity::Capacitance, "нФ", -9));
+    table.number(50, r).number(51, c).unit(60, unit).useCatalogue(catalogue);
+    struct Case {
+        const char* typedR;
+        int selector;
+        double r;
+    };
+    const Case cases[] = {{"4k7", 0, 4700}, {"4k7", 1, 4.7}, {"4.7", 1, 4.7}, {"470R", 1, 0.47}, {"2*4k7", 1, 9.4}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typedR);
+        Form form;
+        form.setText(50, k.typedR);
+        form.setText(51, "0.1u");
+        form.setSelection(60, k.selector);
+        qv::testing::FakePageHost host;
+        ASSERT_TRUE(table.read(form, host));
+        EXPECT_DOUBLE_EQ(r, k.r);
+        EXPECT_EQ(c, 100);
+    }
+    Form form;
+    form.setText(50, "100nF");  // a unit of another quantity
+    form.setText(51, "1");
+    qv::testing::FakePageHost host;
+    EXPECT_FALSE(table.read(form, host));
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(table.ids(), (std::vector<int>{50, 51, 60}));
 }
 
 TEST(Exchange, AUnitSelectorIsAComboOrARadioGroup) {
