@@ -70,7 +70,7 @@ TEST(Exchange, ReadStopsAtTheFirstBadFieldWithTheFrameworksMessage) {
         {11, "10001", "Enter an integer between 2 and 10000."},
         {11, "2.5", "Enter an integer."},
         {11, "15k", "Enter an integer between 2 and 10000."},
-        {11, "2.5k/2", "Enter an integer."},
+        {11, "2.5k/1000", "Enter an integer."},
         {12, "x", "Enter an integer."},
         {12, "99999999999", "Enter an integer."},
         {13, "-1", "Enter a positive integer."},
