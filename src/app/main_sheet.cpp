@@ -111,20 +111,21 @@ void MainSheet::ensurePage(int index, bool restore) {
     PageScroller* frame = scroller(index);
     // A page fills its tab (each page's layout decides what takes the room)
     // and never gets less than it asks for: a smaller tab scrolls.
-    frame->holdPage(created, pageSizeNeed(*created));
+    frame->holdPage(created);
     if (restore && entry.keepsInputs) {
         if (std::optional<ui::SettingsGroup> state = store_.readGroup(pageGroup(entry)))
             ui::restorePageState(*created, *state);
     }
-    noteRoom(pageSizeNeed(*created));
+    created->ensurePolished();
     if (frame->isVisible()) {
         // The tab is on screen already: lay the page out at its final place
         // now, so that its first frame is not painted at a passing size.
+        created->show();
         QEvent relayout(QEvent::LayoutRequest);
         QApplication::sendEvent(frame, &relayout);
         frame->widget()->layout()->activate();
-        created->show();
     }
+    noteRoom(pageSizeNeed(*created));
 }
 
 void MainSheet::noteRoom(QSize need) {
@@ -136,6 +137,10 @@ void MainSheet::noteRoom(QSize need) {
 
 void MainSheet::growToRoom() {
     if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) return;
+    // The tabs' layouts keep their size hints until the posted requests of
+    // the frames that ask for more room have been carried out.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->invalidate();
     layout()->activate();
     // Never smaller than the user made it, never beyond the screen.
     const QSize wanted = fitToScreen(*this, sizeHint().expandedTo(size()));
@@ -153,8 +158,12 @@ void MainSheet::growToRoom() {
 
 void MainSheet::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The window manager's frame is known now: the window is fitted again with it.
-    if (!event->spontaneous()) growToRoom();
+    // The pages are polished for the screen now, and the window manager's
+    // frame is known: the window is fitted again with both.
+    if (event->spontaneous()) return;
+    for (ui::PropertyPage* p : pages_)
+        if (p) noteRoom(pageSizeNeed(*p));
+    growToRoom();
 }
 
 void MainSheet::tabChanged(int index) {

@@ -1,11 +1,22 @@
 #include "app/page_scroller.h"
 
+#include "app/page_table.h"
+
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace qv::app {
 
-PageScroller::PageScroller(QWidget* parent) : QScrollArea(parent), holder_(new QWidget) {
+// Asks for the room of its page as the page asks for it now, so that a page
+// whose size changes once it is polished or relaid is never cut.
+class PageScroller::Holder : public QWidget {
+public:
+    QWidget* page = nullptr;
+    QSize minimumSizeHint() const override { return page ? pageSizeNeed(*page) : QSize(); }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+};
+
+PageScroller::PageScroller(QWidget* parent) : QScrollArea(parent), holder_(new Holder) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     auto* layout = new QVBoxLayout(holder_);
@@ -13,15 +24,16 @@ PageScroller::PageScroller(QWidget* parent) : QScrollArea(parent), holder_(new Q
     setWidget(holder_);
 }
 
-void PageScroller::holdPage(QWidget* page, QSize need) {
-    holder_->setMinimumSize(need);
+void PageScroller::holdPage(QWidget* page) {
+    holder_->page = page;
     holder_->layout()->addWidget(page);
 }
 
 void PageScroller::releasePage(QWidget* page) {
     holder_->layout()->removeWidget(page);
     page->setParent(nullptr);
-    holder_->setMinimumSize(0, 0);
+    if (holder_->page == page) holder_->page = nullptr;
+    holder_->updateGeometry();
 }
 
 void PageScroller::setRoom(QSize room) {

@@ -14,8 +14,9 @@ class PageScroller : public QScrollArea {
 public:
     explicit PageScroller(QWidget* parent = nullptr);
 
-    // The page goes into the scroller's holder; it is never shown below need.
-    void holdPage(QWidget* page, QSize need);
+    // The page goes into the scroller's holder; it is never shown below the
+    // room it asks for (pageSizeNeed), whatever its layout asks later.
+    void holdPage(QWidget* page);
     // Takes the page out again (it is then the caller's).
     void releasePage(QWidget* page);
 
@@ -26,7 +27,8 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
-    QWidget* holder_;
+    class Holder;
+    Holder* holder_;
     QSize room_;
 };
 

@@ -25,10 +25,7 @@ std::function<ui::PropertyPage*(ui::HostFactory&)> factory() {
 }
 }  // namespace
 
-QSize pageSizeNeed(QWidget& page) {
-    page.ensurePolished();
-    return page.sizeHint().expandedTo(page.minimumSizeHint());
-}
+QSize pageSizeNeed(const QWidget& page) { return page.sizeHint().expandedTo(page.minimumSizeHint()); }
 
 const std::vector<PageEntry>& pageTable() {
     // Tabs without a factory show their caption over an empty page.

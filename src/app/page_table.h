@@ -23,6 +23,6 @@ struct PageEntry {
 const std::vector<PageEntry>& pageTable();
 
 // The room a page asks for: its size hint, never below its minimum.
-QSize pageSizeNeed(QWidget& page);
+QSize pageSizeNeed(const QWidget& page);
 
 }  // namespace qv::app
