@@ -1,8 +1,5 @@
 #include "app/page_table.h"
 
-#include <memory>
-#include <optional>
-#include <string>
 
 #include "calc/calc_page.h"
 #include "coils/cand_l_page.h"
@@ -28,51 +25,12 @@ std::function<ui::PropertyPage*(ui::HostFactory&)> factory() {
 }
 }  // namespace
 
-namespace {
-
-// The host of a page that is only measured: every request is dropped.
-class QuietHost : public PageHost {
-public:
-    void message(const std::string&) override {}
-    std::optional<std::string> askSaveFileName(const SaveFileRequest&) override { return std::nullopt; }
-    void showGraph(const GraphRequest&) override {}
-    void showFormulas(int) override {}
-    void openList(int, const ListWindowRequest&) override {}
-    void closeList(int) override {}
-    void placeListBeside(int, int) override {}
-    void showText(const std::string&) override {}
-    void showColourCode() override {}
-    int popupMenu(int, const std::vector<MenuItem>&) override { return 0; }
-    void focusControl(int) override {}
-    void help(int) override {}
-};
-
-class QuietHostFactory : public ui::HostFactory {
-public:
-    std::unique_ptr<PageHost> makeHost(ui::PropertyPage&) override { return std::make_unique<QuietHost>(); }
-};
-
-}  // namespace
-
 QSize pageSizeNeed(const QWidget& page) { return page.sizeHint().expandedTo(page.minimumSizeHint()); }
-
-QSize pageSizeNeed(const PageEntry& entry) {
-    if (!entry.create) return {};
-    QuietHostFactory quiet;
-    // Inside a parent, as in its tab: a window of its own would get the
-    // wider margins of a top-level window.
-    QWidget holder;
-    holder.setAttribute(Qt::WA_DontShowOnScreen);
-    std::unique_ptr<ui::PropertyPage> page(entry.create(quiet));
-    page->setParent(&holder);
-    page->ensurePolished();
-    return pageSizeNeed(*page);
-}
 
 const std::vector<PageEntry>& pageTable() {
     // Tabs without a factory show their caption over an empty page.
     static const std::vector<PageEntry> table = {
-        {"Calc", 129, factory<calc::CalcPage>()},
+        {"Calc", 129, factory<calc::CalcPage>(), false},
         {"Res", 133, factory<resistors::ResPage>()},
         {"Wire", 202, factory<resistors::WirePage>()},
         {"VoltDivider", 132, factory<resistors::DividerPage>()},

@@ -15,16 +15,14 @@ struct PageEntry {
     int dialogResource;    // the page's dialog resource (gives its help context)
     // Creates the page's window; empty for a tab whose page is not built yet.
     std::function<ui::PropertyPage*(ui::HostFactory&)> create;
+    // The page's inputs are stored when the sheet closes and brought back at its
+    // first visit; false for the calculator, which keeps its own record.
+    bool keepsInputs = true;
 };
 
 const std::vector<PageEntry>& pageTable();
 
-// The room the page of an entry asks for (its size hint, never below its
-// minimum), measured on a throw-away instance built off-screen with services
-// that do nothing, so that no page state, window or message comes of it. An
-// empty size for a tab whose page is not built yet.
-QSize pageSizeNeed(const PageEntry& entry);
-// The same room, of a page that exists.
+// The room a page asks for: its size hint, never below its minimum.
 QSize pageSizeNeed(const QWidget& page);
 
 }  // namespace qv::app

@@ -424,6 +424,7 @@ std::string ScriptRunner::doSet(const std::vector<std::string>& w) {
     if (!widget->isVisibleTo(widget->window())) return "edit " + w[1] + " is hidden";
     if (isReadOnly(widget)) return "edit " + w[1] + " is read-only";
     const QString typed = QString::fromStdString(w[2]);
+    widget->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         // Typing: each character is refused where the edit's length limit or validator would refuse it.
         QString text;

@@ -627,7 +627,8 @@ bool CalcModel::restoreSettings() {
     std::optional<FullData> data;
     if (block) data = decodeFullData(*block);
     if (!data) {
-        host_.message(calc_messages::kCantRestore);
+        // Nothing stored yet is no failure: the first start opens quietly.
+        if (block || settings_.holds("Settings", "Data")) host_.message(calc_messages::kCantRestore);
         return false;
     }
     snapshot_ = *data;

@@ -99,6 +99,9 @@ public:
                                                            const std::string& name) = 0;
     virtual bool writeBinary(const std::string& section, const std::string& name,
                              const std::vector<uint8_t>& data) = 0;
+    // Whether something is kept under the name, readable or not: false only
+    // when nothing has been stored there yet (the first start).
+    virtual bool holds(const std::string& section, const std::string& name) = 0;
 };
 
 }  // namespace qv

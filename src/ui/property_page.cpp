@@ -14,7 +14,7 @@
 namespace qv::ui {
 
 PropertyPage::PropertyPage(int dialogResource, const QString& caption, HostFactory& hosts, QWidget* parent)
-    : QWidget(parent), dialogResource_(dialogResource), caption_(caption), binder_(this), host_(hosts.makeHost(*this)) {}
+    : QWidget(parent), dialogResource_(dialogResource), caption_(caption), binder_(this), host_(std::make_unique<QuietHost>(hosts.makeHost(*this))) {}
 
 PropertyPage::~PropertyPage() = default;
 

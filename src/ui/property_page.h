@@ -17,6 +17,7 @@
 #include "core/page_model.h"
 #include "ui/binder.h"
 #include "ui/host_factory.h"
+#include "ui/quiet_host.h"
 
 namespace qv::ui {
 
@@ -39,6 +40,18 @@ public:
 
     // The host of the page's model.
     PageHost& host() const { return *host_; }
+    // The host the factory made, behind the quiet layer of host().
+    PageHost& hostBehind() const { return host_->behind(); }
+
+    // Runs work (clicks and selections made for the user) with every message,
+    // window and menu of the model dropped.
+    template <class Work>
+    void runQuietly(Work&& work) {
+        const bool was = host_->quiet();
+        host_->setQuiet(true);
+        work();
+        host_->setQuiet(was);
+    }
 
     // Puts keyboard focus on control id and selects an edit's text.
     void focusField(int id);
@@ -77,7 +90,7 @@ private:
     int dialogResource_;
     QString caption_;
     Binder binder_;
-    std::unique_ptr<PageHost> host_;
+    std::unique_ptr<QuietHost> host_;
     PageModel* model_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <cmath>
 
 namespace qv::ui {
 
@@ -27,6 +28,19 @@ bool isReadOnly(const QWidget* w) {
     return false;
 }
 
+double linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c) {
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double lightness(const QColor& c) {
+    const double y = luminance(c);
+    return y > 216.0 / 24389.0 ? 116.0 * std::cbrt(y) - 16.0 : y * 24389.0 / 27.0;
+}
+
 void applyLook(QWidget* edit) {
     const bool readOnly = isReadOnly(edit);
     // The colours the edit would have without a palette of its own.
@@ -34,7 +48,8 @@ void applyLook(QWidget* edit) {
     const QPalette inherited = parent ? parent->palette() : QApplication::palette(edit);
     QPalette palette = edit->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setBrush(group, QPalette::Base, inherited.brush(group, readOnly ? QPalette::Window : QPalette::Base));
+        palette.setColor(group, QPalette::Base,
+                         readOnly ? readOnlyBase(inherited, group) : inherited.color(group, QPalette::Base));
     if (palette != edit->palette() || palette.resolveMask() != edit->palette().resolveMask()) edit->setPalette(palette);
 
     auto* area = qobject_cast<QAbstractScrollArea*>(edit);
@@ -54,6 +69,34 @@ public:
 };
 
 }  // namespace
+
+double lightnessDifference(const QColor& a, const QColor& b) { return std::abs(lightness(a) - lightness(b)); }
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+QColor readOnlyBase(const QPalette& palette, QPalette::ColorGroup group) {
+    const QColor base = palette.color(group, QPalette::Base);
+    const QColor text = palette.color(group, QPalette::Text);
+    const QPalette::ColorRole roles[] = {QPalette::Window,   QPalette::Button, QPalette::AlternateBase,
+                                         QPalette::Midlight, QPalette::Mid,    QPalette::Dark};
+    QColor furthest = palette.color(group, QPalette::Window);
+    double furthestApart = -1;
+    for (QPalette::ColorRole role : roles) {
+        const QColor candidate = palette.color(group, role);
+        if (contrastRatio(candidate, text) < kReadableText) continue;
+        const double apart = lightnessDifference(candidate, base);
+        if (apart >= kFieldsApart) return candidate;
+        if (apart > furthestApart) {
+            furthestApart = apart;
+            furthest = candidate;
+        }
+    }
+    return furthest;
+}
 
 void followReadOnlyLook(QWidget* edit) {
     if (!edit || !isEdit(edit)) return;

@@ -1,6 +1,9 @@
 #include "ui/svg_picture.h"
 
+#include <QEvent>
+#include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPainterPath>
 
 #include "ui/resources.h"
@@ -13,6 +16,17 @@ SvgPicture* makePicture(int resource, QSize minimum) {
     return picture;
 }
 
+QByteArray recolouredSvg(const QByteArray& svg, const QColor& ink, const QColor& paper) {
+    static const QRegularExpression black(QStringLiteral(R"(((?:stroke|fill)\s*[=:]\s*"?)(?:#000000|#000|black)\b)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression white(QStringLiteral(R"(((?:stroke|fill)\s*[=:]\s*"?)(?:#ffffff|#fff|white)\b)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString text = QString::fromUtf8(svg);
+    text.replace(black, QStringLiteral("\\1") + ink.name());
+    text.replace(white, QStringLiteral("\\1") + paper.name());
+    return text.toUtf8();
+}
+
 SvgPicture::SvgPicture(int resource, QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setResource(resource);
@@ -20,11 +34,25 @@ SvgPicture::SvgPicture(int resource, QWidget* parent) : QWidget(parent) {
 
 void SvgPicture::setResource(int resource) {
     resource_ = resource;
-    QString path = resourcePath(resource);
-    if (path.isEmpty() || !renderer_.load(path)) renderer_.load(QByteArray());
-    renderer_.setAspectRatioMode(Qt::KeepAspectRatio);
+    load();
     updateGeometry();
+}
+
+void SvgPicture::load() {
+    const QString path = resourcePath(resource_);
+    QFile file(path);
+    QByteArray svg;
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) svg = file.readAll();
+    const QPalette& p = palette();
+    if (svg.isEmpty() || !renderer_.load(recolouredSvg(svg, p.color(QPalette::Text), p.color(QPalette::Base))))
+        renderer_.load(QByteArray());
+    renderer_.setAspectRatioMode(Qt::KeepAspectRatio);
     update();
+}
+
+void SvgPicture::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) load();
 }
 
 QSize SvgPicture::sizeHint() const {
@@ -38,7 +66,7 @@ void SvgPicture::paintEvent(QPaintEvent*) {
     QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
     QPainterPath path;
     path.addRoundedRect(card, 6, 6);
-    painter.fillPath(path, Qt::white);
+    painter.fillPath(path, palette().color(QPalette::Base));
     painter.setPen(QPen(palette().color(QPalette::Mid), 1));
     painter.drawPath(path);
     if (!renderer_.isValid()) return;

@@ -1,6 +1,8 @@
 #pragma once
 // Shows a numbered SVG picture scaled to fit, keeping its aspect ratio, on a
-// white rounded card so that it reads on light and dark themes alike.
+// rounded card of the palette's Base colour; the picture's black lines and
+// labels are drawn in the palette's Text colour and its white in Base, so
+// that it reads on light and dark desktops alike.
 
 #include <QSvgRenderer>
 #include <QWidget>
@@ -17,11 +19,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void load();
+
     int resource_ = 0;
     QSvgRenderer renderer_;
 };
+
+// The SVG text with black given as ink and white as paper (in stroke and fill
+// attributes and style properties); other colours stay.
+QByteArray recolouredSvg(const QByteArray& svg, const QColor& ink, const QColor& paper);
 
 // A picture that takes at least the given size.
 SvgPicture* makePicture(int resource, QSize minimum);

@@ -59,7 +59,7 @@ protected:
         page.reset();
         qv::ui::setAutomationObserver(nullptr);
     }
-    qv::app::QtPageHost& host() { return static_cast<qv::app::QtPageHost&>(page->host()); }
+    qv::app::QtPageHost& host() { return static_cast<qv::app::QtPageHost&>(page->hostBehind()); }
     qv::views::ListWindow* list(int slot) { return qobject_cast<qv::views::ListWindow*>(host().listWindow(slot)); }
 
     static ListWindowRequest dividerList(const std::string& title, bool visible = true) {

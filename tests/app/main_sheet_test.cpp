@@ -1,5 +1,5 @@
-// The main sheet's size: one fixed size from the start, large enough for every
-// page, pages made on their first visit and laid out before they are painted.
+// The main sheet's size: the room of its largest known page within the screen,
+// pages made on their first visit and laid out before they are painted.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,9 @@
 
 #include "app/qt_page_host.h"
 #include "app/main_sheet.h"
+#include "app/page_scroller.h"
 #include "app/page_table.h"
+#include <QScreen>
 #include "calc/calc_page.h"
 #include "support/test_files.h"
 #include "ui/automation.h"
@@ -69,7 +71,19 @@ std::vector<int> builtTabs() {
 
 }  // namespace
 
-TEST_F(MainSheetTest, OneFixedSizeFromTheStartThatHoldsEveryPage) {
+// The largest need among the pages that exist.
+QSize largestNeed(MainSheet& sheet) {
+    QSize largest;
+    for (int tab : builtTabs())
+        if (qv::ui::PropertyPage* page = sheet.page(tab)) largest = largest.expandedTo(qv::app::pageSizeNeed(*page));
+    return largest;
+}
+
+bool insideScreen(const QWidget& window) {
+    return window.screen()->availableGeometry().contains(window.frameGeometry());
+}
+
+TEST_F(MainSheetTest, OnlyTheFirstPageIsBuiltAtStartAndEveryPageGetsItsRoom) {
     ASSERT_GT(builtTabs().size(), 1u);
     // Tabs visited in different orders, among them empty ones.
     const std::vector<std::vector<int>> orders = {
@@ -81,42 +95,48 @@ TEST_F(MainSheetTest, OneFixedSizeFromTheStartThatHoldsEveryPage) {
         MainSheet sheet(hosts_);
         sheet.show();
         QApplication::processEvents();
-        const QSize atStart = sheet.size();
-        EXPECT_EQ(sheet.minimumSize(), atStart);
-        EXPECT_EQ(sheet.maximumSize(), atStart);
+        EXPECT_TRUE(insideScreen(sheet));
         for (int tab : builtTabs())
             if (tab != 0) {
                 EXPECT_EQ(sheet.page(tab), nullptr) << "tab " << tab << " built before its visit";
             }
-
         for (int tab : order) {
             sheet.tabs()->setCurrentIndex(tab);
             QApplication::processEvents();
-            EXPECT_EQ(sheet.size(), atStart) << "tab " << tab;
+            EXPECT_TRUE(insideScreen(sheet)) << "tab " << tab;
             qv::ui::PropertyPage* page = sheet.page(tab);
             if (!page) continue;
-            // The page has all the room it asks for, inside its tab.
-            const QSize need = page->sizeHint().expandedTo(page->minimumSizeHint());
+            // The page has all the room it asks for, scrolled where the window
+            // is smaller; every tab asks for the room of the largest page.
+            const QSize need = qv::app::pageSizeNeed(*page);
             EXPECT_GE(page->width(), need.width()) << "tab " << tab;
             EXPECT_GE(page->height(), need.height()) << "tab " << tab;
-            EXPECT_TRUE(page->parentWidget()->rect().contains(page->geometry())) << "tab " << tab;
+            EXPECT_EQ(sheet.scroller(tab)->room().expandedTo(largestNeed(sheet)), sheet.scroller(tab)->room())
+                << "tab " << tab;
         }
     }
 }
 
-TEST_F(MainSheetTest, ThrowAwayMeasureMatchesTheRealPage) {
-    MainSheet sheet(hosts_);
-    sheet.show();
-    for (int tab : builtTabs()) {
-        sheet.tabs()->setCurrentIndex(tab);
-        QApplication::processEvents();
-        ASSERT_NE(sheet.page(tab), nullptr) << tab;
-        EXPECT_EQ(qv::app::pageSizeNeed(pageTable()[static_cast<size_t>(tab)]), qv::app::pageSizeNeed(*sheet.page(tab)))
-            << "tab " << tab;
+TEST_F(MainSheetTest, NextRunOpensAtTheRoomOfTheLargestPageShown) {
+    QSize largest;
+    QSize roomAtClose;
+    {
+        MainSheet sheet(hosts_);
+        sheet.show();
+        for (int tab : builtTabs()) {
+            sheet.tabs()->setCurrentIndex(tab);
+            QApplication::processEvents();
+        }
+        largest = largestNeed(sheet);
+        roomAtClose = sheet.scroller(0)->room();
+        sheet.close();
     }
-    // A tab without a page needs no room.
-    for (const qv::app::PageEntry& entry : pageTable())
-        if (!entry.create) EXPECT_TRUE(qv::app::pageSizeNeed(entry).isEmpty()) << entry.caption.toStdString();
+    MainSheet next(hosts_);
+    // Before any other page is built, every tab asks for the room of the largest page of the last run.
+    EXPECT_EQ(next.scroller(0)->room(), roomAtClose);
+    EXPECT_EQ(next.scroller(13)->room(), roomAtClose);
+    EXPECT_EQ(next.scroller(0)->room().expandedTo(largest), next.scroller(0)->room());
+    EXPECT_EQ(next.page(13), nullptr);
 }
 
 TEST_F(MainSheetTest, CalculatorKeysKeepTheirSize) {

@@ -30,6 +30,9 @@ public:
         if (it == values.end()) return std::nullopt;
         return it->second;
     }
+    bool holds(const std::string& section, const std::string& name) override {
+        return values.count({section, name}) > 0 || damagedFile;
+    }
     bool writeBinary(const std::string& section, const std::string& name, const std::vector<uint8_t>& data) override {
         ++writes;
         if (failWrites) return false;
@@ -43,6 +46,7 @@ public:
 
     std::map<std::pair<std::string, std::string>, std::vector<uint8_t>> values;
     int writes = 0;
+    bool damagedFile = false;  // something is stored that cannot be read at all
     bool failWrites = false;  // every write fails, as on a folder that cannot be written
 };
 
@@ -138,8 +142,9 @@ protected:
 // ---------------------------------------------------------------------------
 // Start-up and the answers to the sheet
 
-TEST_F(CalcTest, FirstStartShowsTheMessageOnceAndTheDefaults) {
-    EXPECT_EQ(firstStartMessages, std::vector<std::string>{"Can't restore data"});
+TEST_F(CalcTest, FirstStartIsQuietAndShowsTheDefaults) {
+    // Nothing stored yet is no failure.
+    EXPECT_TRUE(firstStartMessages.empty());
     EXPECT_EQ(form().radioIndex(kRadixButtons), 1);
     EXPECT_EQ(form().check(kGrad), 1);
     EXPECT_EQ(form().check(kRad), 0);
@@ -154,6 +159,15 @@ TEST_F(CalcTest, FirstStartShowsTheMessageOnceAndTheDefaults) {
     EXPECT_EQ(row(0), " 0\t        0.000000");
     EXPECT_EQ(row(15), "15\t        0.000000");
     EXPECT_EQ(form().selection(kList), -1);
+}
+
+TEST_F(CalcTest, StoredStateThatCannotBeReadIsReported) {
+    // A settings file that is there but yields no record (too large, say).
+    settings.damagedFile = true;
+    host.messages.clear();
+    start();
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Can't restore data"});
+    EXPECT_EQ(form().radioIndex(kRadixButtons), 1);
 }
 
 TEST_F(CalcTest, ClosedStateComesBackAtTheNextStart) {

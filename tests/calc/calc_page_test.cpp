@@ -88,12 +88,12 @@ protected:
 
 QTemporaryDir* CalcPageTest::configDir_ = nullptr;
 
-TEST_F(CalcPageTest, StartsAsTheFirstTabWithNothingToRestore) {
+TEST_F(CalcPageTest, StartsAsTheFirstTabQuietlyWithNothingToRestore) {
     EXPECT_EQ(page_->dialogResource(), 129);
     EXPECT_EQ(page_->caption(), "Calc");
     EXPECT_EQ(page_->helpContext(), 131201);
-    ASSERT_EQ(hosts_.last->messages.size(), 1u);
-    EXPECT_EQ(hosts_.last->messages[0], "Can't restore data");
+    // A fresh settings folder holds nothing yet: no message.
+    EXPECT_TRUE(hosts_.last->messages.empty());
 }
 
 TEST_F(CalcPageTest, EveryKeyHasItsIdKindAndCaption) {

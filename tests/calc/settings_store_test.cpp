@@ -38,6 +38,86 @@ TEST_F(SettingsStoreTest, WrittenValueComesBackFromTheFile) {
     EXPECT_FALSE(store_.readBinary("Settings", "Other"));
 }
 
+// Writes the settings file as a user's editor or a crash might have left it.
+void writeFile(const QString& path, const QByteArray& content) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(content), content.size());
+}
+
+QByteArray fileContent(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(SettingsStoreTest, NothingStoredYetIsToldApartFromWhatCannotBeRead) {
+    EXPECT_FALSE(store_.holds("Settings", "Data"));
+    ASSERT_TRUE(store_.writeBinary("Settings", "Other", kBlock));
+    EXPECT_FALSE(store_.holds("Settings", "Data"));
+    ASSERT_TRUE(store_.writeBinary("Settings", "Data", kBlock));
+    EXPECT_TRUE(store_.holds("Settings", "Data"));
+}
+
+TEST_F(SettingsStoreTest, ValidValueBesideAByteOrderMarkOrADamagedLineRestoresAndSaves) {
+    const QByteArray value = "[Settings]\nData=@ByteArray(abc)\n";
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"byte-order mark in front", QByteArray("\xEF\xBB\xBF") + value},
+        {"damaged line in another group", value + "[Other]\nno equals sign here\n=\n[broken\n"},
+        {"damaged line before it", "[Junk]\n=\n" + value},
+    };
+    const QString file = path("Varnex/Quorvit.conf");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, c.content);
+        EXPECT_EQ(store_.readBinary("Settings", "Data"), (std::vector<uint8_t>{'a', 'b', 'c'}));
+        // The save that follows is written, and says so.
+        EXPECT_TRUE(store_.writeBinary("Settings", "Data", kBlock));
+        EXPECT_EQ(store_.readBinary("Settings", "Data"), kBlock);
+        EXPECT_TRUE(store_.writeGroups({{"Tab", {{"1", "x"}}}}));
+        EXPECT_EQ(store_.readGroup("Tab"), (qv::ui::SettingsGroup{{"1", "x"}}));
+    }
+}
+
+TEST_F(SettingsStoreTest, OversizedFileIsDamagedAndTheNextSaveWritesACleanOne) {
+    const QString file = path("Varnex/Quorvit.conf");
+    // A valid state followed by a junk key that takes the file above the limit.
+    QByteArray content = "[Settings]\nData=@ByteArray(abc)\n[Junk]\nkey=";
+    content += QByteArray(static_cast<int>(qv::ui::kLargestSettingsFile), 'j');
+    content += "\n";
+    writeFile(file, content);
+    EXPECT_FALSE(store_.readBinary("Settings", "Data"));
+    EXPECT_TRUE(store_.holds("Settings", "Data"));
+    EXPECT_FALSE(store_.readGroup("Tab"));
+
+    ASSERT_TRUE(store_.writeBinary("Settings", "Data", kBlock));
+    EXPECT_LT(QFileInfo(file).size(), 1000);
+    EXPECT_FALSE(fileContent(file).contains("Junk"));
+    EXPECT_EQ(store_.readBinary("Settings", "Data"), kBlock);
+
+    // The same for a tab's group written first.
+    writeFile(file, content);
+    ASSERT_TRUE(store_.writeGroups({{"Tab", {{"1001", "4,7"}, {"1002", "a = b; [c]"}}}}));
+    EXPECT_LT(QFileInfo(file).size(), 1000);
+    EXPECT_EQ(store_.readGroup("Tab"), (qv::ui::SettingsGroup{{"1001", "4,7"}, {"1002", "a = b; [c]"}}));
+}
+
+TEST_F(SettingsStoreTest, GroupsKeepTheirTextsAndLeaveOtherValuesAlone) {
+    ASSERT_TRUE(store_.writeBinary("Settings", "Data", kBlock));
+    ASSERT_TRUE(store_.writeGroups({{"A", {{"1", "Жук"}, {"2", ""}}}, {"B", {{"3", "x"}}}}));
+    ASSERT_TRUE(store_.writeGroups({{"A", {{"4", "y"}}}}));
+    // A group is replaced as a whole; the others and the record stay.
+    EXPECT_EQ(store_.readGroup("A"), (qv::ui::SettingsGroup{{"4", "y"}}));
+    EXPECT_EQ(store_.readGroup("B"), (qv::ui::SettingsGroup{{"3", "x"}}));
+    EXPECT_EQ(store_.readBinary("Settings", "Data"), kBlock);
+    store_.removeGroup("B");
+    EXPECT_EQ(store_.readGroup("B"), qv::ui::SettingsGroup{});
+    EXPECT_EQ(store_.readBinary("Settings", "Data"), kBlock);
+}
+
 TEST(SettingsStore, PathsThatAreNotRegularFilesAreRefused) {
     // Each case prepares a fresh configuration folder.
     struct Case {

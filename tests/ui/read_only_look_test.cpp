@@ -8,6 +8,9 @@
 #include "core/form.h"
 #include "ui/binder.h"
 #include "ui/property_page.h"
+#include "ui/read_only_look.h"
+#include <QApplication>
+#include <QStyle>
 
 using qv::Form;
 using qv::ui::Binder;
@@ -82,4 +85,58 @@ TEST(ReadOnlyLook, AFieldReadOnlyFromTheStartLooksReadOnlyOnceCaptured) {
     Binder(&root).capture(form);
     EXPECT_EQ(base(edit), root.palette().color(QPalette::Active, QPalette::Window));
     EXPECT_EQ(base(other), root.palette().color(QPalette::Active, QPalette::Base));
+}
+
+// A dark desktop palette as the desktops give it (read-only fields in the
+// window colour were grey 45 against 53 there), and light ones.
+QPalette darkPalette() {
+    QPalette p(QColor(53, 53, 53));
+    p.setColor(QPalette::Base, QColor(45, 45, 45));
+    p.setColor(QPalette::Text, QColor(238, 238, 236));
+    p.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    p.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    return p;
+}
+
+TEST(ReadOnlyLook, ReadOnlyFieldsStandApartInLightAndDarkPalettes) {
+    QPalette light(QColor(239, 239, 239));
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    const struct {
+        const char* name;
+        QPalette palette;
+    } cases[] = {
+        {"light", light},
+        {"dark", darkPalette()},
+        {"dark from a window colour alone", QPalette(QColor(40, 44, 52))},
+        {"the style's own", QApplication::style()->standardPalette()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget root;
+        root.setPalette(c.palette);
+        auto* readOnly = named(new QLineEdit(&root), 1);
+        auto* editable = named(new QLineEdit(&root), 2);
+        readOnly->setReadOnly(true);
+        qv::ui::followReadOnlyLook(readOnly);
+        qv::ui::followReadOnlyLook(editable);
+        const QColor shown = base(readOnly);
+        const QColor text = readOnly->palette().color(QPalette::Active, QPalette::Text);
+        EXPECT_GE(qv::ui::lightnessDifference(shown, base(editable)), qv::ui::kFieldsApart)
+            << shown.name().toStdString() << " against " << base(editable).name().toStdString();
+        EXPECT_GE(qv::ui::contrastRatio(shown, text), qv::ui::kReadableText);
+        // The colour is one of the palette's own.
+        bool own = false;
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            own = own || c.palette.color(QPalette::Active, static_cast<QPalette::ColorRole>(role)) == shown;
+        EXPECT_TRUE(own);
+    }
+}
+
+TEST(ReadOnlyLook, ColourMeasuresMatchTheirDefinitions) {
+    EXPECT_NEAR(qv::ui::contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(qv::ui::contrastRatio(Qt::white, Qt::white), 1.0, 1e-9);
+    EXPECT_NEAR(qv::ui::lightnessDifference(Qt::black, Qt::white), 100.0, 1e-6);
+    // Mid grey 119 is L* 50.
+    EXPECT_NEAR(qv::ui::lightnessDifference(QColor(119, 119, 119), Qt::black), 50.0, 0.3);
 }

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Start-up of Quorvit against the bare 14-tab Qt program (the yardstick), in
+# the same run on one Xvfb display: start to window mapped and to first
+# paint, and peak memory; then each tab's first visit.
+#
+#   benchmarks/startup.sh [YARDSTICK_FOLDER] [RUNS]
+#
+# YARDSTICK_FOLDER holds qtmin/, startwin/ and measure.sh (default ../shared/perf
+# beside the project); it is built in a temporary folder. Quorvit must be built
+# in build/ first (scripts/build.sh). Needs xvfb, libx11-dev, libxdamage-dev,
+# libxfixes-dev.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+yard=$(cd "${1:-$here/../shared/perf}" && pwd)
+runs=${2:-10}
+work=$(mktemp -d)
+trap 'kill ${xvfb:-0} 2>/dev/null || true; rm -rf "$work"' EXIT
+
+cmake -S "$yard/qtmin" -B "$work/qtmin" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$work/qtmin" >/dev/null
+mkdir -p "$work/startwin"
+cc -O2 -o "$work/startwin/startwin" "$yard/startwin/startwin.c" -lX11 -lXdamage -lXfixes
+cp "$yard/measure.sh" "$work/"
+
+fifo="$work/display" && mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+xvfb=$!
+read -r display < "$fifo"
+export DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# A stored state, so that the first-start path is not what is measured.
+export XDG_CONFIG_HOME="$work/config"
+QT_QPA_PLATFORM=offscreen "$here/build/quorvit" --script /dev/null >/dev/null 2>&1 || true
+
+echo "== yardstick (bare 14-tab program)"
+"$work/measure.sh" -n "$runs" probe perfbase-tabs14 "$work/qtmin/tabs14"
+echo "== Quorvit"
+"$work/measure.sh" -n "$runs" probe Quorvit "$here/build/quorvit"
+
+echo "== first visit of each tab (ms, on the X display)"
+QT_QPA_PLATFORM=xcb "$here/build/benchmarks/first_visit_benchmark"

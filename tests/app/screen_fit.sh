@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs the screen-fit test on an Xvfb display of WIDTHxHEIGHT at QT_SCALE_FACTOR
+# SCALE, with the given Qt style: screen_fit.sh TEST WIDTHxHEIGHT SCALE STYLE.
+set -u
+test=$1 size=$2 scale=$3 style=$4
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 1; }
+# A free display number, held by Xvfb itself (-displayfd).
+fifo=$(mktemp -u) && mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -f "$fifo"' EXIT
+read -r display < "$fifo"
+[ -n "$display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale QT_STYLE_OVERRIDE=$style
+export XDG_RUNTIME_DIR=$(mktemp -d)
+"$test"
