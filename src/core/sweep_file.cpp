@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -128,16 +129,26 @@ int openForWriting(const std::string& path) {
     return ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
-// Buffered output to a descriptor; every '\n' goes out as CR LF.
+// The whole file gathered in one buffer and written with one write(2): a
+// sweep of the pages' largest size (10,000 rows, about 1 MB) goes out at
+// once. Only a buffer beyond kMaxBuffer, which no page's sweep reaches, is
+// written in parts, so a sweep of any length needs bounded memory. Every
+// '\n' goes out as CR LF.
 class LineWriter {
 public:
     explicit LineWriter(int fd) : fd_(fd) {}
     bool text(const std::string& text) {
-        for (char c : text) {
-            if (c == '\n') buffer_ += '\r';
-            buffer_ += c;
+        const char* at = text.data();
+        const char* const end = at + text.size();
+        while (at < end) {
+            const void* found = std::memchr(at, '\n', static_cast<size_t>(end - at));
+            const char* lineEnd = found ? static_cast<const char*>(found) : end;
+            buffer_.append(at, lineEnd);
+            if (!found) break;
+            buffer_ += "\r\n";
+            at = lineEnd + 1;
         }
-        return buffer_.size() < kChunk || flush();
+        return buffer_.size() < kMaxBuffer || flush();
     }
     bool flush() {
         size_t done = 0;
@@ -154,7 +165,7 @@ public:
     }
 
 private:
-    static constexpr size_t kChunk = 65536;
+    static constexpr size_t kMaxBuffer = size_t{16} << 20;
     int fd_;
     std::string buffer_;
 };
