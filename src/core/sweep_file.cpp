@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,22 +85,70 @@ mode_t createdFileMode() {
     return 0666 & ~mask;
 }
 
+// Linux follows at most 40 links in one path.
+constexpr int kMaxLinksFollowed = 40;
+
+std::optional<std::string> canonicalPath(const std::string& path) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) return std::nullopt;
+    std::string out = resolved;
+    std::free(resolved);
+    return out;
+}
+
+// The name that writing through the symbolic link at path reaches, as
+// open(2) follows it: the end of the chain of links, each destination taken
+// relative to the folder of the link that holds it. A chain that ends in a
+// name that does not exist yet gives that name, so the file is created
+// there, in a folder that must exist. Nothing for a loop, a chain longer
+// than the system follows, or a missing folder.
+std::optional<std::string> linkDestination(const std::string& path) {
+    std::string at = path;
+    for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+        struct stat info;
+        if (::lstat(at.c_str(), &info) != 0) {
+            if (errno != ENOENT) return std::nullopt;
+            std::optional<std::string> folder = canonicalPath(folderOf(at));
+            if (!folder) return std::nullopt;
+            return (*folder == "/" ? "" : *folder) + "/" + lastComponentOf(at);
+        }
+        if (!S_ISLNK(info.st_mode)) return canonicalPath(at);
+        std::string stored(PATH_MAX, '\0');
+        ssize_t n = ::readlink(at.c_str(), &stored[0], stored.size());
+        if (n <= 0 || static_cast<size_t>(n) >= stored.size()) return std::nullopt;
+        stored.resize(static_cast<size_t>(n));
+        at = stored[0] == '/' ? stored : folderOf(at) + "/" + stored;
+        if (at.size() >= PATH_MAX) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // Opens without ever waiting: a FIFO that slipped in after the checks fails
 // with ENXIO instead of blocking until a reader comes.
 int openForWriting(const std::string& path) {
     return ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
-// Buffered output to a descriptor; every '\n' goes out as CR LF.
+// The whole file gathered in one buffer and written with one write(2): a
+// sweep of the pages' largest size (10,000 rows, about 1 MB) goes out at
+// once. Only a buffer beyond kMaxBuffer, which no page's sweep reaches, is
+// written in parts, so a sweep of any length needs bounded memory. Every
+// '\n' goes out as CR LF.
 class LineWriter {
 public:
     explicit LineWriter(int fd) : fd_(fd) {}
     bool text(const std::string& text) {
-        for (char c : text) {
-            if (c == '\n') buffer_ += '\r';
-            buffer_ += c;
+        const char* at = text.data();
+        const char* const end = at + text.size();
+        while (at < end) {
+            const void* found = std::memchr(at, '\n', static_cast<size_t>(end - at));
+            const char* lineEnd = found ? static_cast<const char*>(found) : end;
+            buffer_.append(at, lineEnd);
+            if (!found) break;
+            buffer_ += "\r\n";
+            at = lineEnd + 1;
         }
-        return buffer_.size() < kChunk || flush();
+        return buffer_.size() < kMaxBuffer || flush();
     }
     bool flush() {
         size_t done = 0;
@@ -115,7 +165,7 @@ public:
     }
 
 private:
-    static constexpr size_t kChunk = 65536;
+    static constexpr size_t kMaxBuffer = size_t{16} << 20;
     int fd_;
     std::string buffer_;
 };
@@ -153,15 +203,13 @@ SweepWriteResult SweepFile::open(const std::string& path) {
     if (path.empty() || !pathNameFits(path)) return SweepWriteResult::CannotOpen;
 
     // A link is written through, as opening it for writing would: the file it
-    // names is the one written.
+    // names is the one written, and the link itself is never replaced.
     std::string target = path;
     struct stat linkInfo;
     if (::lstat(path.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
-        if (!pathNameFits(target)) return SweepWriteResult::CannotOpen;
+        std::optional<std::string> destination = linkDestination(path);
+        if (!destination || !pathNameFits(*destination)) return SweepWriteResult::CannotOpen;
+        target = *destination;
     }
 
     mode_t mode = createdFileMode();

@@ -1,9 +1,12 @@
 #include "core/text_format.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "core/c_locale.h"
 
@@ -33,8 +36,16 @@ std::string printfPiece(const char* conversion, ...) {
     return out;
 }
 
-bool isFloatConversion(char c) { return std::strchr("eEfFgGaA", c) != nullptr; }
-bool isNumericConversion(char c) { return std::strchr("diuoxXeEfFgGaA", c) != nullptr; }
+// True when c is one of the characters of set (never for '\0'); a loop the
+// compiler unrolls, cheaper than strchr for these few characters.
+bool isOneOf(char c, const char* set) {
+    for (; *set; ++set)
+        if (*set == c) return true;
+    return false;
+}
+
+bool isFloatConversion(char c) { return isOneOf(c, "eEfFgGaA"); }
+bool isNumericConversion(char c) { return isOneOf(c, "diuoxXeEfFgGaA"); }
 
 // Pads a finished conversion to the field width, as printf would have.
 std::string pad(std::string text, int width, bool left, bool zeros, char conv) {
@@ -51,19 +62,57 @@ std::string pad(std::string text, int width, bool left, bool zeros, char conv) {
     return std::string(fill, ' ') + text;
 }
 
-}  // namespace
+// printf's e, E, f, F, g and G conversions of a finite double without flags,
+// through std::to_chars, which converts exactly as printf does in the "C"
+// locale but without its arbitrary-precision arithmetic: the sweep files
+// format tens of thousands of numbers at once. False where printf is needed
+// (a flag, a value that is not finite, a precision beyond a double's digits).
+bool convertFinite(double v, char conv, bool hasPrecision, int precision, std::string& piece) {
+    if (!std::isfinite(v)) return false;
+    if (!hasPrecision || precision < 0) precision = 6;
+    if (precision > 40) return false;
+    std::chars_format style = std::chars_format::general;
+    if (conv == 'e' || conv == 'E') style = std::chars_format::scientific;
+    if (conv == 'f' || conv == 'F') style = std::chars_format::fixed;
+    // The longest result: "%.40f" of -1.8e308, 1 + 309 + 1 + 40 characters.
+    char text[400];
+    const std::to_chars_result done = std::to_chars(text, text + sizeof text, v, style, precision);
+    if (done.ec != std::errc()) return false;
+    piece.assign(text, done.ptr);
+    if (conv == 'E' || conv == 'G')
+        for (char& c : piece)
+            if (c == 'e') c = 'E';
+    return true;
+}
 
-std::string widenExponent(const std::string& text) {
-    size_t e = text.find_first_of("eE");
-    if (e == std::string::npos || e == 0 || e + 1 >= text.size()) return text;
+void widenExponentInPlace(std::string& text) {
+    size_t e = 0;
+    while (e < text.size() && text[e] != 'e' && text[e] != 'E') ++e;
+    if (e == text.size() || e == 0 || e + 1 >= text.size()) return;
     size_t digits = e + 1;
     if (text[digits] == '+' || text[digits] == '-') ++digits;
     size_t end = digits;
     while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
     size_t count = end - digits;
-    if (count == 0 || count >= 3) return text;
+    if (count == 0 || count >= 3) return;
+    text.insert(digits, 3 - count, '0');
+}
+
+// "%" with the flags that printf applies itself (padding is applied to the
+// finished text) and the precision.
+std::string printfConversion(const std::string& flags, bool hasPrecision, int precision) {
+    std::string conversion = "%";
+    for (char f : flags)
+        if (f != '0' && f != '-') conversion += f;
+    if (hasPrecision && precision >= 0) conversion += "." + std::to_string(precision);
+    return conversion;
+}
+
+}  // namespace
+
+std::string widenExponent(const std::string& text) {
     std::string out = text;
-    out.insert(digits, 3 - count, '0');
+    widenExponentInPlace(out);
     return out;
 }
 
@@ -72,6 +121,8 @@ std::string format(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
     std::string out;
+    // Room for a row of numbers without growing the text on the way.
+    out.reserve(std::strlen(fmt) + 48);
     const char* p = fmt;
     while (*p) {
         if (*p != '%') {
@@ -85,7 +136,7 @@ std::string format(const char* fmt, ...) {
             continue;
         }
         std::string flags;
-        while (*p && std::strchr("-+ #0", *p)) flags += *p++;
+        while (isOneOf(*p, "-+ #0")) flags += *p++;
         int width = 0;
         bool left = flags.find('-') != std::string::npos;
         if (*p == '*') {
@@ -111,15 +162,14 @@ std::string format(const char* fmt, ...) {
             }
         }
         std::string length;
-        while (*p && std::strchr("hlLzjt", *p)) length += *p++;
+        while (isOneOf(*p, "hlLzjt")) length += *p++;
         char conv = *p;
         if (!conv) break;
         ++p;
         bool zeros = flags.find('0') != std::string::npos;
-        std::string conversion = "%";
-        for (char f : flags)
-            if (f != '0' && f != '-') conversion += f;
-        if (hasPrecision && precision >= 0) conversion += "." + std::to_string(precision);
+        // The conversion handed to printf: flags (padding aside) and precision.
+        std::string conversion;
+        if (!isFloatConversion(conv) || !flags.empty() || conv == 'a' || conv == 'A') conversion = printfConversion(flags, hasPrecision, precision);
         std::string piece;
         switch (conv) {
         case 'd':
@@ -156,14 +206,18 @@ std::string format(const char* fmt, ...) {
         default:
             if (isFloatConversion(conv)) {
                 double v = (length == "L") ? static_cast<double>(va_arg(args, long double)) : va_arg(args, double);
-                piece = printfPiece((conversion + conv).c_str(), v);
-                if (conv != 'f' && conv != 'F') piece = widenExponent(piece);
+                if (!conversion.empty() || !convertFinite(v, conv, hasPrecision, precision, piece)) {
+                    if (conversion.empty()) conversion = printfConversion(flags, hasPrecision, precision);
+                    piece = printfPiece((conversion + conv).c_str(), v);
+                }
+                if (conv != 'f' && conv != 'F') widenExponentInPlace(piece);
             } else {
                 piece = std::string("%") + conv;  // unknown conversion: written as it stands
             }
             break;
         }
-        out += pad(piece, width, left, zeros && !left, conv);
+        if (width > 0 && piece.size() < static_cast<size_t>(width)) piece = pad(std::move(piece), width, left, zeros && !left, conv);
+        out += piece;
     }
     va_end(args);
     return out;

@@ -201,6 +201,48 @@ TEST(SweepFile, WritesThroughALink) {
     EXPECT_EQ(readFile(real), kTwoRowsText);
 }
 
+// A link whose destination does not exist yet: the destination is created as
+// a plain open would create it, or the target is refused; the link stays.
+TEST(SweepFile, ADanglingLinkIsWrittenThroughAndKept) {
+    TempFolder folder;
+    ASSERT_EQ(::mkdir(folder.file("sub").c_str(), 0755), 0);
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // name, destination as stored
+        std::string chosen;
+        std::string written;  // empty: refused
+    } cases[] = {
+        {"relative, into an existing folder", {{"dl.txt", "sub/x.txt"}}, "dl.txt", "sub/x.txt"},
+        {"absolute", {{"abs.txt", folder.file("sub/abs.txt")}}, "abs.txt", "sub/abs.txt"},
+        {"relative to the link's own folder", {{"sub/up.txt", "../up-x.txt"}}, "sub/up.txt", "up-x.txt"},
+        {"a chain of links", {{"c1.txt", "c2.txt"}, {"c2.txt", "sub/c3.txt"}}, "c1.txt", "sub/c3.txt"},
+        {"into a missing folder", {{"nofolder.txt", "missing/y.txt"}}, "nofolder.txt", ""},
+        {"a loop", {{"loop1.txt", "loop2.txt"}, {"loop2.txt", "loop1.txt"}}, "loop1.txt", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [name, destination] : c.links)
+            ASSERT_EQ(::symlink(destination.c_str(), folder.file(name).c_str()), 0);
+        const qv::SweepWriteResult expected =
+            c.written.empty() ? qv::SweepWriteResult::CannotOpen : qv::SweepWriteResult::Written;
+        EXPECT_EQ(writeTwoRows(folder.file(c.chosen)), expected);
+        for (const auto& link : c.links) {
+            struct stat info;
+            ASSERT_EQ(::lstat(folder.file(link.first).c_str(), &info), 0);
+            EXPECT_TRUE(S_ISLNK(info.st_mode)) << link.first;
+        }
+        if (!c.written.empty()) EXPECT_EQ(readFile(folder.file(c.written)), kTwoRowsText);
+    }
+    // Nothing but the links, the folder and the files written.
+    std::vector<std::string> names = folder.names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"abs.txt", "c1.txt", "c2.txt", "dl.txt", "loop1.txt", "loop2.txt",
+                                               "nofolder.txt", "sub", "up-x.txt"}));
+    EXPECT_EQ(::access(folder.file("missing").c_str(), F_OK), -1);
+    for (const char* inSub : {"sub/x.txt", "sub/abs.txt", "sub/c3.txt", "sub/up.txt"})
+        ::unlink(folder.file(inSub).c_str());
+}
+
 // Opening --------------------------------------------------------------------
 
 TEST(SweepFile, TargetsThatCannotBeOpenedAreRefusedBeforeAnyRow) {

@@ -1,5 +1,7 @@
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -35,6 +37,43 @@ TEST(Format, ExponentHasThreeDigitsAndWidthAppliesToFinishedText) {
         {formatG(-0.0, 16), "-0"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
+// The float conversions are made without printf where they can be; every
+// digit, rounding and choice of style must still be printf's own.
+std::string printfReference(const char* conversion, double value) {
+    char text[512];
+    std::snprintf(text, sizeof text, conversion, value);  // the test runs in the "C" locale
+    return widenExponent(text);
+}
+
+TEST(Format, FloatConversionsMatchPrintfDigitForDigit) {
+    const double values[] = {
+        0.0, -0.0, 1.0, -1.0, 0.5, 1.5, 2.5, 0.125, 0.70710678, 2.5e-5, 1e-4, 9.99995e-5, 0.0001, 99999.95,
+        999999.5, 9999995.0, 1e15, 1e16, 1e17, 123456789012345678.0, 1.0 / 3, 2.0 / 3, 0.1, 0.2, 0.3,
+        1.7976931348623157e308, -1.7976931348623157e308, 2.2250738585072014e-308, 4.9e-324, 1e-320,
+        1.0000005, 1.00000049999999, 9.9999995, 9.99999949999, 0.000123456789, 5e-7, 3.14159265358979,
+        8.5, 9.5, 0.05, 0.15, 0.25, 0.35, 1e22, 1e23, 5e-324 * 3, 6.02214076e23, 1.602176634e-19,
+    };
+    const char* const conversions[] = {"%.0g", "%.1g", "%.2g", "%.6g", "%g", "%.10g", "%.15g", "%.16g",
+                                       "%.17g", "%.40g", "%.6G", "%.0e", "%.3e", "%e", "%.17E", "%.0f",
+                                       "%.2f", "%f", "%.15f", "%.40f", "%F"};
+    for (double v : values)
+        for (const char* conversion : conversions)
+            EXPECT_EQ(format(conversion, v), printfReference(conversion, v)) << conversion << " of " << v;
+    // Doubles from every part of the range, from random bit patterns (a fixed
+    // seed, so a failure repeats).
+    unsigned long long bits = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 20000; ++i) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (!std::isfinite(v)) continue;
+        for (const char* conversion : {"%.6g", "%.15g", "%.4g", "%.3e", "%.2f"})
+            ASSERT_EQ(format(conversion, v), printfReference(conversion, v)) << conversion << " of bits " << bits;
+    }
 }
 
 TEST(Format, WidenExponentLeavesOtherTextAlone) {
