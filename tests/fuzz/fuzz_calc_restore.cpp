@@ -27,6 +27,7 @@ public:
         block_ = data;
         return true;
     }
+    bool holds(const std::string&, const std::string&) override { return true; }
 
 private:
     std::vector<uint8_t> block_;
