@@ -155,7 +155,7 @@ void MainSheet::windowMenuCommand(int command) {
         break;
     }
     case kHelp:
-        ui::requestHelp(helpContextOf(129));
+        ui::requestHelpContents(helpContextOf(129));
         break;
     case kMinimize:
         showMinimized();
