@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "ui/tooltips.h"
+
 namespace qv::ui {
 
 PropertyPage::PropertyPage(int dialogResource, const QString& caption, HostFactory& hosts, QWidget* parent)
@@ -19,6 +21,7 @@ void PropertyPage::bind(PageModel& model) {
     model_ = &model;
     const auto all = binder_.widgets();
     for (auto it = all.begin(); it != all.end(); ++it) connectWidget(it.value(), it.key());
+    applyTooltips(*this, dialogResource_);
     binder_.capture(model.form());
     model.initDialog();
     binder_.push(model.form());
