@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libgl-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core locales-all
+  dpkg-dev appstream desktop-file-utils
 )
 
 missing=()
