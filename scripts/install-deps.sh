@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libgl-dev libgtest-dev libbenchmark-dev libmuparser-dev
   fonts-dejavu-core locales-all
-  xvfb adwaita-qt6 clang python3
+  xvfb adwaita-qt6 clang python3 dpkg-dev appstream desktop-file-utils
 )
 
 missing=()

@@ -266,7 +266,7 @@ void MainSheet::windowMenuCommand(int command) {
         break;
     }
     case kHelp:
-        ui::requestHelp(helpContextOf(129));
+        ui::requestHelpContents(helpContextOf(129));
         break;
     case kResetTab:
         resetCurrentTab();

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
 
+#include "core/help_topics.h"
 #include "ui/automation.h"
-#include "ui/standard_dialogs.h"
+#include "ui/help_window.h"
 
 namespace qv::ui {
 
@@ -31,20 +33,42 @@ private:
     int context_;
 };
 
+QPointer<HelpWindow>& helpWindow() {
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+// Shows the help window at a page. Over a modal window (the graph window, the
+// About box) it becomes that window's own, so that the modal window does not
+// block it; otherwise it stands on its own beside the sheet.
+void showHelp(int context, const QString& page) {
+    if (AutomationObserver* observer = automationObserver()) observer->helpRequested(context);
+    QWidget* owner = QApplication::activeModalWidget();
+    QPointer<HelpWindow>& window = helpWindow();
+    if (window && window->parentWidget() != owner) {
+        delete window;
+    }
+    if (!window) {
+        window = new HelpWindow(owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        if (!owner) QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);
+    }
+    const bool opening = !window->isVisible();
+    window->showPage(page);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (opening)
+        if (AutomationObserver* observer = automationObserver()) observer->windowShown(window);
+}
+
 }  // namespace
 
-QString helpNotInstalledText(int context) {
-    return QString("Help is not installed on this computer (help context %1).").arg(context);
-}
+void requestHelp(int context) { showHelp(context, QString::fromStdString(helpPageForContext(context))); }
 
-void requestHelp(int context) {
-    if (AutomationObserver* observer = automationObserver()) {
-        observer->helpRequested(context);
-        return;
-    }
-    // Over the window the user asked from, modal to it.
-    showMessage(QApplication::activeWindow(), helpNotInstalledText(context));
-}
+void requestHelpContents(int context) { showHelp(context, QString::fromUtf8(helpContentsPage())); }
+
+HelpWindow* openHelpWindow() { return helpWindow().data(); }
 
 void setHelpContext(QWidget* window, int context) { window->installEventFilter(new HelpKeyFilter(context, window)); }
 

@@ -1,15 +1,22 @@
 #pragma once
-// Help requests: one service receives every request with its context number.
-// No help file is installed yet, so a request tells the user so (in script
-// mode it is reported instead).
+// Help requests: one service receives every request with its context number
+// and opens the help window at the page of that context (in script mode the
+// request is reported first).
 
-#include <QString>
 #include <QWidget>
 
 namespace qv::ui {
 
+class HelpWindow;
+
+// Help at a context: the page of the tab with that context, else the contents.
 void requestHelp(int context);
-QString helpNotInstalledText(int context);
+// Help asked for by the window menu's "Help": the context is reported as
+// given, and the window opens on the contents.
+void requestHelpContents(int context);
+
+// The help window while it is open, else nullptr.
+HelpWindow* openHelpWindow();
 
 // The F1 key in this window asks for help at the given context.
 void setHelpContext(QWidget* window, int context);

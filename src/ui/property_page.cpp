@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "ui/page_widgets.h"
+#include "ui/tooltips.h"
 
 namespace qv::ui {
 
@@ -24,6 +25,7 @@ void PropertyPage::bind(PageModel& model) {
     model_ = &model;
     const auto all = binder_.widgets();
     for (auto it = all.begin(); it != all.end(); ++it) connectWidget(it.value(), it.key());
+    applyTooltips(*this, dialogResource_);
     binder_.capture(model.form());
     model.initDialog();
     binder_.push(model.form());

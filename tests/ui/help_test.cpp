@@ -1,69 +1,124 @@
-// Help without an installed help file: the message box stands over the
-// window that asked, with the context number in its text.
+// Help requests open the help window at the page of their context, the help
+// pages are whole (every marker filled, every tab linked from the contents),
+// and the window is usable over a modal window.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QTimer>
+#include <set>
 
+#include "core/help_context.h"
+#include "core/help_topics.h"
 #include "ui/help.h"
+#include "ui/help_pages.h"
+#include "ui/help_window.h"
+
+using qv::ui::HelpWindow;
 
 namespace {
 
-struct SeenBox {
-    bool shown = false;
-    QWidget* parent = nullptr;
-    QString text;
-};
-
-// Waits until the widget is the active window (the platform activates it
-// through its event queue).
-bool activate(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    for (int i = 0; i < 100 && QApplication::activeWindow() != &window; ++i) QApplication::processEvents();
-    return QApplication::activeWindow() == &window;
+// Every page the help has: the contents and the fourteen tabs.
+QStringList allPages() {
+    QStringList pages{qv::helpContentsPage()};
+    for (const qv::HelpTopic& topic : qv::helpTopics()) pages.append(topic.page);
+    return pages;
 }
 
-// Runs the request and notes the message box it opens, then closes it.
-template <class Request>
-SeenBox seeMessageBox(Request request) {
-    SeenBox seen;
-    QTimer::singleShot(0, [&seen] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen.shown = true;
-            seen.parent = box->parentWidget();
-            seen.text = box->text();
-            box->accept();
-        }
-    });
-    request();
-    return seen;
+void closeHelp() {
+    if (HelpWindow* window = qv::ui::openHelpWindow()) {
+        window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace
 
-TEST(Help, NotInstalledMessageHasTheActiveWindowAsParent) {
-    QWidget sheet;
-    ASSERT_TRUE(activate(sheet));
-    SeenBox direct = seeMessageBox([] { qv::ui::requestHelp(131201); });
-    EXPECT_TRUE(direct.shown);
-    EXPECT_EQ(direct.parent, &sheet);
-    EXPECT_EQ(direct.text, qv::ui::helpNotInstalledText(131201));
-    EXPECT_TRUE(direct.text.contains("131201"));
+TEST(HelpPages, EveryPageIsWholeAndTitled) {
+    for (const QString& name : allPages()) {
+        SCOPED_TRACE(name.toStdString());
+        const qv::ui::HelpPage page = qv::ui::helpPage(name);
+        EXPECT_TRUE(page.problems.isEmpty()) << page.problems.join("; ").toStdString();
+        EXPECT_FALSE(page.html.contains("<!--")) << "a marker is left";
+        QTextDocument document;
+        document.setHtml(page.html);
+        EXPECT_FALSE(document.metaInformation(QTextDocument::DocumentTitle).isEmpty());
+    }
+    EXPECT_FALSE(qv::ui::helpPage("no_such_page").problems.isEmpty());
+}
 
-    // F1 in a dialog over the sheet: the dialog is the parent.
-    QDialog dialog(&sheet);
-    qv::ui::setHelpContext(&dialog, 0x20000 + 210);
-    ASSERT_TRUE(activate(dialog));
-    SeenBox fromKey = seeMessageBox([&dialog] {
+TEST(HelpPages, ContentsLinksEveryTabAndEveryTabHasTwoExamples) {
+    const QString contents = qv::ui::helpPage(qv::helpContentsPage()).html;
+    std::set<QString> linked;
+    static const QRegularExpression link("href=\"([a-z_0-9]+)\\.html\"");
+    for (auto it = link.globalMatch(contents); it.hasNext();) linked.insert(it.next().captured(1));
+    for (const qv::HelpTopic& topic : qv::helpTopics()) {
+        SCOPED_TRACE(topic.page);
+        EXPECT_EQ(linked.count(topic.page), 1u);
+        const QString html = qv::ui::helpPage(topic.page).html;
+        EXPECT_GE(html.count("Результат:"), 2) << "two worked examples";
+        EXPECT_TRUE(html.contains("href=\"contents.html\"")) << "a way back to the contents";
+    }
+}
+
+TEST(HelpPages, PicturesAreRenderedForTheScreen) {
+    qv::ui::HelpBrowser browser;
+    const QVariant picture = browser.loadResource(QTextDocument::ImageResource, QUrl("qrc:/pictures/rc_integrating.svg"));
+    ASSERT_EQ(picture.typeId(), QMetaType::QImage);
+    EXPECT_FALSE(picture.value<QImage>().isNull());
+    const QVariant missing = browser.loadResource(QTextDocument::ImageResource, QUrl("qrc:/pictures/none.svg"));
+    EXPECT_FALSE(missing.value<QImage>().isNull() && missing.isValid());
+}
+
+TEST(Help, ARequestOpensThePageOfItsContext) {
+    struct Case {
+        int context;
+        const char* page;
+    };
+    const Case cases[] = {
+        {qv::helpContextOf(133), "res"},        // the Res tab
+        {qv::helpContextOf(220), "geometry"},   // the last tab
+        {qv::helpContextOf(129), "calc"},       // F1 on the calculator
+        {qv::helpContextOf(210), "contents"},   // the graph window has no page of its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.context);
+        qv::ui::requestHelp(c.context);
+        HelpWindow* window = qv::ui::openHelpWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->browser()->source(), qv::ui::helpPageUrl(c.page));
+        EXPECT_TRUE(window->windowTitle().startsWith(HelpWindow::captionBase() + ": "));
+    }
+    // One window serves every request.
+    HelpWindow* first = qv::ui::openHelpWindow();
+    qv::ui::requestHelpContents(qv::helpContextOf(129));
+    EXPECT_EQ(qv::ui::openHelpWindow(), first);
+    EXPECT_EQ(first->browser()->source(), qv::ui::helpPageUrl("contents"));
+    // The window does not keep the program alive after the sheet.
+    EXPECT_FALSE(first->testAttribute(Qt::WA_QuitOnClose));
+    closeHelp();
+    EXPECT_EQ(qv::ui::openHelpWindow(), nullptr);
+}
+
+TEST(Help, OverAModalWindowTheHelpWindowBelongsToIt) {
+    QDialog dialog;
+    qv::ui::setHelpContext(&dialog, qv::helpContextOf(210));
+    HelpWindow* seen = nullptr;
+    QWidget* seenParent = nullptr;
+    QTimer::singleShot(0, [&] {
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QApplication::sendEvent(&dialog, &f1);
+        seen = qv::ui::openHelpWindow();
+        if (seen) seenParent = seen->parentWidget();
+        dialog.accept();
     });
-    EXPECT_TRUE(fromKey.shown);
-    EXPECT_EQ(fromKey.parent, &dialog);
-    EXPECT_EQ(fromKey.text, qv::ui::helpNotInstalledText(0x20000 + 210));
+    dialog.exec();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seenParent, &dialog);
+    closeHelp();
 }

@@ -1,0 +1,105 @@
+#include "ui/help_window.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/help_pages.h"
+
+namespace qv::ui {
+
+namespace {
+
+// Pictures are drawn in black on transparent; the help shows them on a white
+// card so that they read on a dark palette too.
+QImage renderSvg(const QString& path, qreal ratio) {
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid()) return {};
+    const QSize size = renderer.defaultSize();
+    if (size.isEmpty()) return {};
+    const qreal scale = std::clamp(ratio, 1.0, 4.0);
+    QImage image((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+}  // namespace
+
+QUrl helpPageUrl(const QString& name) { return QUrl("qrc:/help/" + name + ".html"); }
+
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) { setOpenLinks(true); }
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    const QString path = ":" + name.path();
+    if (type == QTextDocument::HtmlResource && name.path().startsWith("/help/")) {
+        return helpPage(QFileInfo(name.path()).completeBaseName()).html;
+    }
+    if (type == QTextDocument::ImageResource && path.endsWith(".svg")) {
+        QImage image = renderSvg(path, devicePixelRatioF());
+        if (!image.isNull()) return image;
+    }
+    return QTextBrowser::loadResource(type, name);
+}
+
+QString HelpWindow::captionBase() { return QString::fromUtf8("Справка Quorvit"); }
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    auto* contents = new QPushButton(QString::fromUtf8("Содержание"));
+    back_ = new QPushButton(QString::fromUtf8("Назад"));
+    forward_ = new QPushButton(QString::fromUtf8("Вперёд"));
+    contents->setToolTip(QString::fromUtf8("Список страниц справки"));
+    back_->setToolTip(QString::fromUtf8("Предыдущая показанная страница"));
+    forward_->setToolTip(QString::fromUtf8("Следующая страница, с которой вернулись назад"));
+    browser_ = new HelpBrowser;
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+
+    connect(contents, &QPushButton::clicked, this, [this] { showPage("contents"); });
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::pageChanged);
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+
+    // The help window does not keep the program running once the sheet is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    // Room for a page's text and its pictures, in the user's font.
+    const QFontMetrics metrics(font());
+    resize(metrics.averageCharWidth() * 100, metrics.height() * 40);
+    setWindowTitle(captionBase());
+}
+
+void HelpWindow::showPage(const QString& name) {
+    const QUrl url = helpPageUrl(name);
+    if (browser_->source() == url) return;
+    browser_->setSource(url);
+}
+
+void HelpWindow::pageChanged() {
+    const QString title = browser_->documentTitle();
+    setWindowTitle(title.isEmpty() ? captionBase() : captionBase() + ": " + title);
+}
+
+}  // namespace qv::ui

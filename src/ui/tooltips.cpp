@@ -1,0 +1,26 @@
+#include "ui/tooltips.h"
+
+#include <QFile>
+
+#include "core/tooltip_table.h"
+
+namespace qv::ui {
+
+QStringList applyTooltips(QWidget& page, int dialogResource) {
+    QStringList problems;
+    QFile file(QString(":/help/tooltips/%1.txt").arg(dialogResource));
+    if (!file.open(QIODevice::ReadOnly)) return problems;  // a tab without a table
+    const TooltipTable table = parseTooltipTable(file.readAll().toStdString());
+    for (const std::string& error : table.errors) problems.append(QString::fromStdString(error));
+    for (const TooltipEntry& entry : table.entries) {
+        QWidget* control = page.findChild<QWidget*>(QString::number(entry.id));
+        if (!control) {
+            problems.append(QString("no control %1").arg(entry.id));
+            continue;
+        }
+        control->setToolTip(QString::fromStdString(entry.text));
+    }
+    return problems;
+}
+
+}  // namespace qv::ui
