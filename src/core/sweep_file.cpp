@@ -89,7 +89,10 @@ int openForWriting(const std::string& path) {
     return ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
-// Buffered output to a descriptor; every '\n' goes out as CR LF.
+}  // namespace
+
+// Buffered output to a descriptor; text() sends every '\n' out as CR LF,
+// bytes() sends its bytes as they are.
 class LineWriter {
 public:
     explicit LineWriter(int fd) : fd_(fd) {}
@@ -98,6 +101,10 @@ public:
             if (c == '\n') buffer_ += '\r';
             buffer_ += c;
         }
+        return buffer_.size() < kChunk || flush();
+    }
+    bool bytes(const std::string& bytes) {
+        buffer_ += bytes;
         return buffer_.size() < kChunk || flush();
     }
     bool flush() {
@@ -119,8 +126,6 @@ private:
     int fd_;
     std::string buffer_;
 };
-
-}  // namespace
 
 bool pathNameFits(const std::string& path) {
     if (path.size() >= PATH_MAX) return false;
@@ -223,18 +228,29 @@ SweepWriteResult SweepFile::open(const std::string& path) {
 
 SweepWriteResult SweepFile::write(const std::string& header, const Sweep& sweep, SweepRows rows,
                                   const std::function<std::string(double x)>& row) {
+    return finish([&](LineWriter& out) {
+        bool ok = out.text(header);
+        if (ok) {
+            forEachSweepFrequency(sweep, rows, [&](double x) {
+                ok = out.text(row(x));
+                return ok;
+            });
+        }
+        return ok;
+    });
+}
+
+SweepWriteResult SweepFile::writeBytes(const std::string& bytes) {
+    return finish([&](LineWriter& out) { return out.bytes(bytes); });
+}
+
+SweepWriteResult SweepFile::finish(const std::function<bool(LineWriter& out)>& fill) {
     if (fd_ < 0) return SweepWriteResult::CannotWrite;
     // Written in place, the old content goes only now that every check passed.
     bool ok = kind_ != Kind::InPlace || ::ftruncate(fd_, 0) == 0;
 
     LineWriter out(fd_);
-    ok = ok && out.text(header);
-    if (ok) {
-        forEachSweepFrequency(sweep, rows, [&](double x) {
-            ok = out.text(row(x));
-            return ok;
-        });
-    }
+    ok = ok && fill(out);
     ok = ok && out.flush();
     // On disk before it replaces or becomes the file (a device has nothing to sync).
     ok = ok && (kind_ == Kind::Device || ::fsync(fd_) == 0);
@@ -260,6 +276,13 @@ SweepWriteResult writeSweepFile(const std::string& path, const std::string& head
     SweepWriteResult opened = file.open(path);
     if (opened != SweepWriteResult::Written) return opened;
     return file.write(header, sweep, rows, row);
+}
+
+SweepWriteResult writeWholeFile(const std::string& path, const std::string& bytes) {
+    SweepFile file;
+    SweepWriteResult opened = file.open(path);
+    if (opened != SweepWriteResult::Written) return opened;
+    return file.writeBytes(bytes);
 }
 
 }  // namespace qv
