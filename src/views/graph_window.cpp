@@ -239,9 +239,11 @@ void GraphWindow::clickPlot(QPoint fromPlotTopLeft) {
 }
 
 void GraphWindow::readFields() {
-    look_.show1 = show1Box_->isChecked();
-    look_.show2 = show2Box_->isChecked();
-    canvas_->invalidate();
+    const bool show1 = show1Box_->isChecked(), show2 = show2Box_->isChecked();
+    if (show1 == look_.show1 && show2 == look_.show2) return;
+    look_.show1 = show1;
+    look_.show2 = show2;
+    canvas_->invalidate();  // the curves are drawn anew only when one is hidden or shown
 }
 
 void GraphWindow::placeCursorAt(int canvasX) {
