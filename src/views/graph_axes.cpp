@@ -1,5 +1,6 @@
 #include "views/graph_axes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/text_format.h"
@@ -74,8 +75,15 @@ std::vector<AxisTick> logarithmicTicks(double lo, double hi, int maxTicks) {
 }
 
 std::string tickText(double value, double step) {
-    if (std::fabs(value) < std::fabs(step) * 1e-6) value = 0;
-    return format("%.4g", value);
+    step = std::fabs(step);
+    if (std::fabs(value) < step * 1e-6) value = 0;
+    int digits = 4;
+    if (value != 0 && step > 0 && std::isfinite(value) && std::isfinite(step)) {
+        // Enough digits that neighbouring ticks read differently.
+        const double wanted = std::floor(std::log10(std::fabs(value))) - std::floor(std::log10(step)) + 1;
+        digits = static_cast<int>(std::clamp(wanted, 4.0, 15.0));
+    }
+    return format("%.*g", digits, value);
 }
 
 std::string axisTitle(const std::string& name, const std::string& unit) {

@@ -26,8 +26,10 @@ std::vector<AxisTick> linearTicks(double lo, double hi, int maxTicks);
 // not positive or not increasing.
 std::vector<AxisTick> logarithmicTicks(double lo, double hi, int maxTicks);
 
-// The text of a tick: "%.4g", with a value within a millionth of a step of
-// zero written as 0 (a sum of steps seldom lands on zero exactly).
+// The text of a tick: "%.4g", or with as many more digits as the step needs
+// for neighbouring ticks to read differently ("1.0002" beside "1.0004"); a
+// value within a millionth of a step of zero is written 0 (a sum of steps
+// seldom lands on zero exactly).
 std::string tickText(double value, double step);
 
 // The title of an axis: "Модуль Z, Ом", or the name alone when there is no unit.

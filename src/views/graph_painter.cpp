@@ -63,8 +63,13 @@ GraphTicks graphTicks(const GraphModel& model, const QFontMetrics& metrics) {
     const PixelRect& plot = model.plot();
     const std::vector<double>& x = model.request().x;
     const double first = x.front(), last = x[static_cast<size_t>(model.count() - 1)];
-    const int xCount = std::max(2, plot.width() / std::max(1, 10 * metrics.averageCharWidth()));
-    ticks.x = model.request().logarithmic ? logarithmicTicks(first, last, xCount) : linearTicks(first, last, xCount);
+    const int charWidth = std::max(1, metrics.averageCharWidth());
+    // A linear axis labels every tick; a logarithmic one keeps its 2 and 5
+    // subdivisions as ticks and grid lines where they are a few characters
+    // apart, and labels those that have room.
+    ticks.x = model.request().logarithmic
+                  ? logarithmicTicks(first, last, std::max(2, plot.width() / (3 * charWidth)))
+                  : linearTicks(first, last, std::max(2, plot.width() / (10 * charWidth)));
     const int yCount = verticalTickCount(plot.height(), metrics);
     ticks.y1 = valueTicks(model, 1, yCount);
     ticks.y2 = valueTicks(model, 2, yCount);
@@ -147,24 +152,30 @@ void paintGraph(QPainter& painter, const GraphModel& model, const GraphLook& loo
     if (!model.scaled()) return;
 
     // The frequency axis: ticks below the frame, their texts under them
-    // (a text that would run into the previous one is left out), the title
-    // centred below.
+    // (the decades' first, then the subdivisions' where they run into no
+    // other text), the title centred below.
     const int h = metrics.height();
     const int below = frame.bottom() + 1;
     const double xStep = stepOf(ticks.x);
-    int lastRight = frame.left() - 1000;
-    for (const AxisTick& t : ticks.x) {
-        std::optional<int> c = model.columnOfValue(t.value);
-        if (!c) continue;
-        const int length = t.major ? kTickLength : kTickLength / 2;
-        painter.setPen(pen(look.foreground, width));
-        painter.drawLine(*c, below, *c, below + length);
-        const QString text = QString::fromStdString(tickText(t.value, xStep));
-        const int w = metrics.horizontalAdvance(text);
-        const int left = *c - w / 2;
-        if (left <= lastRight + metrics.averageCharWidth()) continue;
-        painter.drawText(QRect(left, below + kTickLength, w, h), Qt::AlignCenter, text);
-        lastRight = left + w;
+    painter.setPen(pen(look.foreground, width));
+    std::vector<std::pair<int, int>> taken;  // text spans drawn, left and right
+    for (bool major : {true, false}) {
+        for (const AxisTick& t : ticks.x) {
+            if (t.major != major) continue;
+            std::optional<int> c = model.columnOfValue(t.value);
+            if (!c) continue;
+            painter.drawLine(*c, below, *c, below + (major ? kTickLength : kTickLength / 2));
+            const QString text = QString::fromStdString(tickText(t.value, xStep));
+            const int w = metrics.horizontalAdvance(text);
+            const int left = *c - w / 2, right = left + w;
+            const int gap = metrics.averageCharWidth();
+            bool free = true;
+            for (const auto& [l, r] : taken)
+                if (left < r + gap && right + gap > l) free = false;
+            if (!free) continue;
+            painter.drawText(QRect(left, below + kTickLength, w, h), Qt::AlignCenter, text);
+            taken.emplace_back(left, right);
+        }
     }
     const QString xTitle = QString::fromStdString(axisTitle("F", model.request().unitX));
     painter.drawText(QRect(frame.left(), below + kTickLength + h, frame.width(), h + h / 2), Qt::AlignCenter, xTitle);

@@ -88,6 +88,10 @@ TEST(GraphAxes, TickTextsAndTitles) {
     EXPECT_EQ(qv::views::tickText(5.551115123125783e-17, 0.1), "0");
     EXPECT_EQ(qv::views::tickText(2e6, 1e6), "2e+006");
     EXPECT_EQ(qv::views::tickText(1234.5678, 1), "1235");
+    // A fine step on a large value: digits enough to tell the ticks apart.
+    EXPECT_EQ(qv::views::tickText(1.0002, 0.0002), "1.0002");
+    EXPECT_EQ(qv::views::tickText(1000002, 2), "1000002");
+    EXPECT_EQ(qv::views::tickText(2.5e6, 5e5), "2.5e+006");
     EXPECT_EQ(qv::views::axisTitle("Модуль Z", "Ом"), "Модуль Z, Ом");
     EXPECT_EQ(qv::views::axisTitle("Отношение Uc/U0", ""), "Отношение Uc/U0");
 }
