@@ -376,6 +376,20 @@ TEST(GraphWindow, CurveColoursReadOnTheWindowAndThePlot) {
     }
     EXPECT_EQ(w.look().curve1.hsvHue(), 0);
     EXPECT_EQ(w.look().curve2.hsvHue(), 120);
+
+    // A dark desktop: the plot takes its colours, the curves turn light.
+    QPalette dark = w.palette();
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    w.setPalette(dark);
+    EXPECT_EQ(w.look().background, QColor(30, 30, 30));
+    EXPECT_EQ(w.look().foreground, QColor(230, 230, 230));
+    for (const QColor& curve : {w.look().curve1, w.look().curve2}) {
+        EXPECT_GE(qv::views::contrastRatio(curve, QColor(30, 30, 30)), 3.0);
+        EXPECT_GE(qv::views::contrastRatio(curve, QColor(45, 45, 45)), 3.0);
+    }
+    EXPECT_EQ(w.findChild<QLabel*>("1407")->palette().color(QPalette::WindowText), w.look().curve1);
 }
 
 TEST(GraphWindow, GridCommandTogglesTheGridLines) {
