@@ -51,9 +51,9 @@ GraphTicks graphTicks(const GraphModel& model, const QFontMetrics& metrics);
 // value axis at that height.
 AxisMargins axisMargins(const GraphModel& model, int plotHeight, const QFontMetrics& metrics);
 
-// Everything but the cursor: the frame's fill, the grid, the zero lines, the
-// curves with their markers, the frame and the three axes. frame is the
-// plot rectangle with 3 pixels more on every side.
+// Everything but the cursor: the frame's fill (the plot rectangle with 3
+// pixels more on every side), the grid, the zero lines, the curves with their
+// markers, the frame and the three axes.
 void paintGraph(QPainter& painter, const GraphModel& model, const GraphLook& look);
 // The cursor: its column in the foreground colour and a row per shown curve
 // in that curve's colour, drawn only while a curve is shown.
