@@ -12,6 +12,9 @@
 #include "views/graph_window.h"
 #include "views/list_window.h"
 #include "views/text_window.h"
+#include "views/window_placement.h"
+
+#include <QScreen>
 
 namespace qv::app {
 
@@ -45,9 +48,11 @@ void QtPageHost::openList(int slot, const ListWindowRequest& request) {
     closeList(slot);
     auto* window = new views::ListWindow(request.title, request.headings, owner());
     for (const auto& row : request.rows) window->addRow(row);
+    window->fitColumns();
     lists_[slot] = window;
     if (!request.visible) return;
     window->show();
+    placeBesideOwner(window, window->frameGeometry().size());
     if (ui::AutomationObserver* observer = ui::automationObserver()) observer->windowShown(window);
 }
 
@@ -62,9 +67,19 @@ void QtPageHost::placeListBeside(int left, int right) {
     auto l = lists_.find(left);
     auto r = lists_.find(right);
     if (l == lists_.end() || r == lists_.end() || !l->second || !r->second) return;
-    const QRect frame = l->second->frameGeometry();
+    // The pair stands beside the main window as one block, left one first.
     r->second->resize(l->second->size());
-    r->second->move(frame.right() + 1, frame.top());
+    const QRect frame = l->second->frameGeometry();
+    placeBesideOwner(l->second, QSize(2 * frame.width(), frame.height()));
+    r->second->move(l->second->frameGeometry().right() + 1, l->second->frameGeometry().top());
+}
+
+void QtPageHost::placeBesideOwner(QWidget* window, QSize block) {
+    QWidget* main = owner();
+    if (!main) return;
+    const QScreen* screen = main->screen();
+    if (!screen) return;
+    window->move(views::placeBeside(main->frameGeometry(), block, screen->availableGeometry()));
 }
 
 void QtPageHost::showText(const std::string& text) {

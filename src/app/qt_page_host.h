@@ -41,6 +41,8 @@ public:
 private:
     // The window that owns the modal windows of the page.
     QWidget* owner() const;
+    // Moves a list window (or the block of a pair, block wide) beside the main window.
+    void placeBesideOwner(QWidget* window, QSize block);
 
     ui::PropertyPage& page_;
     std::map<int, QPointer<QWidget>> lists_;  // list windows by slot

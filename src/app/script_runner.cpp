@@ -28,6 +28,7 @@
 #include "core/text_format.h"
 #include "core/text_parse.h"
 #include "views/graph_window.h"
+#include "views/list_window.h"
 
 namespace qv::app {
 
@@ -313,6 +314,7 @@ std::string ScriptRunner::execute(const std::vector<std::string>& w) {
         {"plot-click", 2, 2, "plot-click X Y"}, {"points", 0, 0, "points"},
         {"use", 1, 1, "use CAPTION"},       {"close", 0, 0, "close"},
         {"clipboard", 0, 0, "clipboard"},   {"screenshot", 1, 1, "screenshot PATH"},
+        {"sort", 2, 2, "sort ID COLUMN"},
     };
     const Shape* shape = nullptr;
     for (const Shape& candidate : shapes)
@@ -365,9 +367,13 @@ std::string ScriptRunner::execute(const std::vector<std::string>& w) {
     if (c == "use") return doUse(w);
     if (c == "close") return doClose();
     if (c == "clipboard") {
-        print("clipboard: " + escapePrinted(ui::clipboardText()));
+        if (std::optional<QSize> image = ui::clipboardImageSize())
+            print("clipboard: image " + std::to_string(image->width()) + "x" + std::to_string(image->height()));
+        else
+            print("clipboard: " + escapePrinted(ui::clipboardText()));
         return {};
     }
+    if (c == "sort") return doSort(w);
     return doScreenshot(w);
 }
 
@@ -558,6 +564,9 @@ std::string ScriptRunner::doMenu(const std::vector<std::string>& w) {
             }
         return "no command " + w[1] + " in the open menu";
     }
+    // A graph window's context menu takes its commands without being opened.
+    if (auto* graph = qobject_cast<views::GraphWindow*>(currentWindow()))
+        if (graph->contextCommand(command)) return {};
     if (!sheet_) return "no window menu";
     if (currentWindow() != sheet_) return "the main sheet is not the current window";
     for (QAction* action : sheet_->windowMenu()->actions())
@@ -573,6 +582,8 @@ std::string ScriptRunner::doKey(const std::vector<std::string>& w) {
     static const std::pair<const char*, Qt::Key> keys[] = {
         {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},
         {"F1", Qt::Key_F1},         {"Tab", Qt::Key_Tab},       {"Space", Qt::Key_Space},
+        {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},   {"Home", Qt::Key_Home},
+        {"End", Qt::Key_End},       {"Menu", Qt::Key_Menu},
     };
     Qt::Key key = Qt::Key_unknown;
     for (const auto& [name, k] : keys)
@@ -678,6 +689,20 @@ std::string ScriptRunner::doList() {
             row += (column ? "\t" : "") + escapePrinted(str(tree->topLevelItem(i)->text(column)));
         print("row: " + row);
     }
+    return {};
+}
+
+std::string ScriptRunner::doSort(const std::vector<std::string>& w) {
+    QWidget* window = currentWindow();
+    auto* list = qobject_cast<views::ListWindow*>(window);
+    if (!list) return "no list window is current";
+    std::string error;
+    QWidget* widget = findControl(w[1], &error);
+    if (!widget) return error;
+    if (widget != list->list()) return "control " + w[1] + " is not the list";
+    int column = 0;
+    if (!parseIndex(w[2], &column) || column >= list->list()->columnCount()) return "no column " + w[2];
+    list->sortByHeading(column);
     return {};
 }
 

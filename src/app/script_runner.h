@@ -98,6 +98,7 @@ private:
     std::string doState(const std::vector<std::string>& w, bool expect);
     std::string doItems(const std::vector<std::string>& w);
     std::string doList();
+    std::string doSort(const std::vector<std::string>& w);
     std::string doSaveAnswer(std::optional<QString> answer);
     std::string doPlotClick(const std::vector<std::string>& w);
     std::string doPoints();

@@ -16,13 +16,24 @@ double curveValue(const GraphValues& values, const GraphCurve& curve, int phaseU
 
 }  // namespace
 
+std::string curveUnitWord(CurveUnit unit, int phaseUnit) {
+    switch (unit) {
+        case CurveUnit::Ohm: return "Ом";
+        case CurveUnit::Phase: return phaseUnit == kPhaseDegrees ? "град" : "рад";
+        case CurveUnit::AmperePerVolt: return "А/В";
+        case CurveUnit::None: break;
+    }
+    return "";
+}
+
 const GraphChoice& graphChoiceAt(const GraphChoice* rows, size_t count, int index) {
     if (index < 0 || static_cast<size_t>(index) >= count) return rows[0];
     return rows[static_cast<size_t>(index)];
 }
 
 std::optional<GraphRequest> buildGraph(const GraphChoice& choice, const Sweep& sweep, int phaseUnit,
-                                       const GraphPoint& point, SweepRows rows) {
+                                       const std::string& frequencyUnit, const GraphPoint& point,
+                                       SweepRows rows) {
     GraphRequest request;
     request.x = sweepFrequencies(sweep, rows);
     request.y1.reserve(request.x.size());
@@ -37,6 +48,9 @@ std::optional<GraphRequest> buildGraph(const GraphChoice& choice, const Sweep& s
     request.title = choice.title;
     request.name1 = choice.name1;
     request.name2 = choice.name2;
+    request.unitX = frequencyUnit;
+    request.unit1 = curveUnitWord(choice.curve1.unit, phaseUnit);
+    request.unit2 = curveUnitWord(choice.curve2.unit, phaseUnit);
     return request;
 }
 

@@ -1,7 +1,10 @@
 #include "core/list_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
+#include "core/text_parse.h"
 #include "core/utf8.h"
 
 namespace qv {
@@ -13,7 +16,35 @@ const std::string& firstCell(const ListRow& row) {
     return row.empty() ? empty : row.front();
 }
 
+const std::string& cellOf(const ListRow& row, size_t column) {
+    static const std::string empty;
+    return column < row.size() ? row[column] : empty;
+}
+
 }  // namespace
+
+std::vector<size_t> listSortOrder(const std::vector<ListRow>& rows, size_t column, bool descending) {
+    std::vector<double> values;
+    values.reserve(rows.size());
+    for (const ListRow& row : rows) {
+        const std::optional<double> v = parseWholeDouble(cellOf(row, column));
+        if (!v || std::isnan(*v)) {
+            values.clear();
+            break;
+        }
+        values.push_back(*v);
+    }
+    const bool numeric = !rows.empty() && values.size() == rows.size();
+    std::vector<size_t> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (numeric) return descending ? values[b] < values[a] : values[a] < values[b];
+        const std::string& ta = cellOf(rows[a], column);
+        const std::string& tb = cellOf(rows[b], column);
+        return descending ? tb < ta : ta < tb;
+    });
+    return order;
+}
 
 std::vector<std::string> listColumns(const std::vector<std::string>& headings) {
     const size_t count = std::min(headings.size(), kListMaxColumns);

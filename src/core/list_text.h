@@ -33,6 +33,13 @@ size_t listInsertPosition(const std::vector<ListRow>& rows, const ListRow& row);
 // The rows in list order (a stable sort by the first cell's text).
 std::vector<ListRow> sortedListRows(std::vector<ListRow> rows);
 
+// The order of rows sorted by one column, as a click on its heading sorts
+// them: the indices of rows, top to bottom. By value when every row's cell
+// there reads whole as a number, otherwise by text (byte by byte);
+// descending reverses the order. Rows that compare equal keep their order; a
+// column beyond a row's cells counts as empty text.
+std::vector<size_t> listSortOrder(const std::vector<ListRow>& rows, size_t column, bool descending);
+
 // The CopyText text: the headings joined by tabs and CR LF, then for each of
 // the selected rows (in the order given, top to bottom) its first three cells,
 // each cut to 63 characters (never inside a UTF-8 sequence) and followed by a

@@ -20,6 +20,9 @@ struct GraphRequest {
     std::string title;        // caption of the window
     std::string name1;        // name shown beside the first read-out
     std::string name2;        // name shown beside the second read-out
+    std::string unitX;        // unit word of the abscissae ("кГц"); empty: none
+    std::string unit1;        // unit word of the first curve ("Ом", "град"); empty: a ratio
+    std::string unit2;        // unit word of the second curve
 };
 
 struct SaveFileRequest {

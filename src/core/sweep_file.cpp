@@ -129,14 +129,20 @@ int openForWriting(const std::string& path) {
     return ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
+}  // namespace
+
 // The whole file gathered in one buffer and written with one write(2): a
 // sweep of the pages' largest size (10,000 rows, about 1 MB) goes out at
 // once. Only a buffer beyond kMaxBuffer, which no page's sweep reaches, is
-// written in parts, so a sweep of any length needs bounded memory. Every
-// '\n' goes out as CR LF.
+// written in parts, so a sweep of any length needs bounded memory. text()
+// sends every '\n' out as CR LF, bytes() sends its bytes as they are.
 class LineWriter {
 public:
     explicit LineWriter(int fd) : fd_(fd) {}
+    bool bytes(const std::string& bytes) {
+        buffer_ += bytes;
+        return buffer_.size() < kMaxBuffer || flush();
+    }
     bool text(const std::string& text) {
         const char* at = text.data();
         const char* const end = at + text.size();
@@ -169,8 +175,6 @@ private:
     int fd_;
     std::string buffer_;
 };
-
-}  // namespace
 
 bool pathNameFits(const std::string& path) {
     if (path.size() >= PATH_MAX) return false;
@@ -271,18 +275,29 @@ SweepWriteResult SweepFile::open(const std::string& path) {
 
 SweepWriteResult SweepFile::write(const std::string& header, const Sweep& sweep, SweepRows rows,
                                   const std::function<std::string(double x)>& row) {
+    return finish([&](LineWriter& out) {
+        bool ok = out.text(header);
+        if (ok) {
+            forEachSweepFrequency(sweep, rows, [&](double x) {
+                ok = out.text(row(x));
+                return ok;
+            });
+        }
+        return ok;
+    });
+}
+
+SweepWriteResult SweepFile::writeBytes(const std::string& bytes) {
+    return finish([&](LineWriter& out) { return out.bytes(bytes); });
+}
+
+SweepWriteResult SweepFile::finish(const std::function<bool(LineWriter& out)>& fill) {
     if (fd_ < 0) return SweepWriteResult::CannotWrite;
     // Written in place, the old content goes only now that every check passed.
     bool ok = kind_ != Kind::InPlace || ::ftruncate(fd_, 0) == 0;
 
     LineWriter out(fd_);
-    ok = ok && out.text(header);
-    if (ok) {
-        forEachSweepFrequency(sweep, rows, [&](double x) {
-            ok = out.text(row(x));
-            return ok;
-        });
-    }
+    ok = ok && fill(out);
     ok = ok && out.flush();
     // On disk before it replaces or becomes the file (a device has nothing to sync).
     ok = ok && (kind_ == Kind::Device || ::fsync(fd_) == 0);
@@ -308,6 +323,13 @@ SweepWriteResult writeSweepFile(const std::string& path, const std::string& head
     SweepWriteResult opened = file.open(path);
     if (opened != SweepWriteResult::Written) return opened;
     return file.write(header, sweep, rows, row);
+}
+
+SweepWriteResult writeWholeFile(const std::string& path, const std::string& bytes) {
+    SweepFile file;
+    SweepWriteResult opened = file.open(path);
+    if (opened != SweepWriteResult::Written) return opened;
+    return file.writeBytes(bytes);
 }
 
 }  // namespace qv

@@ -63,6 +63,8 @@ bool pathNameFits(const std::string& path);
 // opening and writing: open() makes sure the target can be written and gets
 // it ready; write() fills it. Nothing of the target changes before write(): a
 // SweepFile destroyed or discarded before write() leaves it as it was.
+class LineWriter;
+
 class SweepFile {
 public:
     SweepFile() = default;
@@ -84,10 +86,16 @@ public:
     // file written in place is left empty rather than holding part of a sweep.
     SweepWriteResult write(const std::string& header, const Sweep& sweep, SweepRows rows,
                            const std::function<std::string(double x)>& row);
+    // As write(), with bytes as the whole content, written as they are.
+    SweepWriteResult writeBytes(const std::string& bytes);
     // Lets the file go; the target stays untouched.
     void discard();
 
 private:
+    // Truncates a file written in place, lets fill write, then syncs,
+    // closes and renames as write() says.
+    SweepWriteResult finish(const std::function<bool(LineWriter& out)>& fill);
+
     enum class Kind { Temporary, InPlace, Device };
     int fd_ = -1;
     Kind kind_ = Kind::Temporary;
@@ -101,6 +109,10 @@ private:
 // target is opened and what a failure leaves.
 SweepWriteResult writeSweepFile(const std::string& path, const std::string& header, const Sweep& sweep,
                                 SweepRows rows, const std::function<std::string(double x)>& row);
+
+// Any file (a picture, a table) by the same safe steps as a sweep file:
+// CannotOpen or CannotWrite as SweepFile says, and nothing half-written left.
+SweepWriteResult writeWholeFile(const std::string& path, const std::string& bytes);
 
 // The messages of the sweep file.
 namespace sweep_messages {

@@ -213,12 +213,17 @@ std::optional<Sweep> RcRlModel::checkedSweep() {
     return Sweep{start_, end_, points_, scale_ == 1};
 }
 
+std::string RcRlModel::frequencyUnitWord() const {
+    const std::vector<std::string>& words = frequencyScale().captions();
+    return unitF_ >= 0 && static_cast<size_t>(unitF_) < words.size() ? words[static_cast<size_t>(unitF_)] : "";
+}
+
 void RcRlModel::showGraph() {
     const std::optional<Sweep> sweep = checkedSweep();
     if (!sweep) return;
     const GraphChoice& choice = graphChoiceAt(circuit_.graphs, scale_);
     std::optional<GraphRequest> request =
-        buildGraph(choice, *sweep, phaseUnit_, [this](double x) {
+        buildGraph(choice, *sweep, phaseUnit_, frequencyUnitWord(), [this](double x) {
             const PointResponse p = responseAt(x);
             GraphValues values{};
             values[kGraphMagnitude] = p.magnitude;

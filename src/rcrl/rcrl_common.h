@@ -125,6 +125,8 @@ private:
     void calculateCharacteristic();
     void calculatePoint();
     void showGraph();
+    // The selected item of the frequency unit group ("kHz").
+    std::string frequencyUnitWord() const;
     void createFile();
     void updateTransientType();
     void calculateTransient();

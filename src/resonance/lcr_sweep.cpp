@@ -25,14 +25,17 @@ LcrSweepContent lcrSweepContent(const Sweep& sweep, const LcrUnits& units, int p
     return content;
 }
 
-void showLcrGraph(PageHost& host, const GraphChoice& choice, const Sweep& sweep, int phaseUnit, bool circuitPositive,
-                  const GraphPoint& point) {
+void showLcrGraph(PageHost& host, const GraphChoice& choice, const Sweep& sweep, int phaseUnit, int frequencyUnit,
+                  bool circuitPositive, const GraphPoint& point) {
     if (!(sweep.start > 0 && sweep.end > 0 && sweep.start < sweep.end && circuitPositive &&
           sweep.points >= kLcrMinPoints)) {
         host.message(sweep_messages::kInputParams);
         return;
     }
-    std::optional<GraphRequest> request = buildGraph(choice, sweep, phaseUnit, point);
+    const std::vector<std::string>& units = unitItems(UnitKind::Frequency);
+    const std::string unitWord =
+        frequencyUnit >= 0 && static_cast<size_t>(frequencyUnit) < units.size() ? units[frequencyUnit] : "";
+    std::optional<GraphRequest> request = buildGraph(choice, sweep, phaseUnit, unitWord, point);
     if (!request) return;
     request->title = lcrGraphTitle(choice.title, sweep.logarithmic);
     host.showGraph(*request);

@@ -49,9 +49,10 @@ LcrSweepContent lcrSweepContent(const Sweep& sweep, const LcrUnits& units, int p
 // that is not positive and increasing, fewer than kLcrMinPoints points or a
 // circuit value not above 0 (circuitPositive false) is refused with "Error in
 // input params"; otherwise the curves of choice through point (x in the
-// page's frequency unit), titled with the frequency scale.
-void showLcrGraph(PageHost& host, const GraphChoice& choice, const Sweep& sweep, int phaseUnit, bool circuitPositive,
-                  const GraphPoint& point);
+// page's frequency unit, item frequencyUnit of its selector), titled with
+// the frequency scale.
+void showLcrGraph(PageHost& host, const GraphChoice& choice, const Sweep& sweep, int phaseUnit, int frequencyUnit,
+                  bool circuitPositive, const GraphPoint& point);
 
 // The "Create File" command: the save dialog, the file opened, then
 // calculate() (the page's resonance calculation, which reads the fields and

@@ -30,10 +30,12 @@ enum GraphValue { kValueModZ, kValuePhase, kValueIcI0 };
 
 // By graph-content radio: |Z| in ohms, the phase in the selected unit, Ic/I0.
 const GraphChoice kGraphChoices[] = {
-    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kValueModZ, false}, {kValuePhase, true}},
+    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kValueModZ, false, CurveUnit::Ohm},
+     {kValuePhase, true, CurveUnit::Phase}},
     {"Отнош. Ic/I0 и фаза напряж. на контуре (отн. тока).", "Отношение Ic/I0", "Фаза", {kValueIcI0, false},
-     {kValuePhase, true}},
-    {"Модуль Z и отношение Ic/I0.", "Модуль Z", "Отношение Ic/I0", {kValueModZ, false}, {kValueIcI0, false}},
+     {kValuePhase, true, CurveUnit::Phase}},
+    {"Модуль Z и отношение Ic/I0.", "Модуль Z", "Отношение Ic/I0", {kValueModZ, false, CurveUnit::Ohm},
+     {kValueIcI0, false}},
 };
 
 // Read-only states: of L, C, F only the calculated one is read-only (none
@@ -260,7 +262,7 @@ void ParLcrModel::showGraph() {
     const Sweep sweep{start_, end_, points_, scale_ == 1};
     const bool circuitPositive = rShown_ > 0 && cShown_ > 0 && lShown_ > 0;
     const GraphChoice& choice = graphChoiceAt(kGraphChoices, graphContent_);
-    showLcrGraph(host_, choice, sweep, phaseUnit_, circuitPositive, [this](double x) {
+    showLcrGraph(host_, choice, sweep, phaseUnit_, units_.f, circuitPositive, [this](double x) {
         point_ = parLcrPoint(x * units_.multF, L_, R_, d_, omega0_);
         GraphValues values{};
         values[kValueModZ] = point_.modZ;

@@ -62,11 +62,11 @@ struct GraphType {
     const char* caption;
     GraphChoice choice;
 };
-constexpr GraphCurve kModZ0{kValueModZ0, false};
-constexpr GraphCurve kPhaseU1Curve{kValuePhaseU1, true};
+constexpr GraphCurve kModZ0{kValueModZ0, false, CurveUnit::Ohm};
+constexpr GraphCurve kPhaseU1Curve{kValuePhaseU1, true, CurveUnit::Phase};
 constexpr GraphCurve kModU1U0Curve{kValueModU1U0, false};
-constexpr GraphCurve kCurrentModCurve{kValueCurrentMod, false};
-constexpr GraphCurve kCurrentPhaseCurve{kValueCurrentPhase, true};
+constexpr GraphCurve kCurrentModCurve{kValueCurrentMod, false, CurveUnit::AmperePerVolt};
+constexpr GraphCurve kCurrentPhaseCurve{kValueCurrentPhase, true, CurveUnit::Phase};
 const GraphType kGraphTypes[] = {
     {"ModZ0+PhaseU1", {"Модуль Z и фаза U1(отн. U0)", "Модуль Z", "Фаза U1", kModZ0, kPhaseU1Curve}},
     {"ModZ0+U1/U0", {"Модуль Z и Отнош. U1/U0", "Модуль Z", "Отношение U1/U0", kModZ0, kModU1U0Curve}},
@@ -211,7 +211,7 @@ void SerLcr1Model::graph() {
     const SerLcr1Circuit chain = circuit();
 
     std::optional<GraphRequest> request =
-        buildGraph(choice, sweep, phGrad_ ? kPhaseDegrees : kPhaseRadians, [&chain](double x) {
+        buildGraph(choice, sweep, phGrad_ ? kPhaseDegrees : kPhaseRadians, "Гц", [&chain](double x) {
             const SerLcr1Point p = serLcr1Point(chain, x);
             // A zero divisor, and a value that is not a finite number, fail the point.
             if (!std::isfinite(x) || !p.finite()) return std::optional<GraphValues>();

@@ -30,10 +30,12 @@ enum GraphValue { kValueModZ, kValuePhase, kValueUcU0 };
 
 // By graph-content radio: |Z| in ohms, the phase in the selected unit, Uc/U0.
 const GraphChoice kGraphChoices[] = {
-    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kValueModZ, false}, {kValuePhase, true}},
+    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kValueModZ, false, CurveUnit::Ohm},
+     {kValuePhase, true, CurveUnit::Phase}},
     {"Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока).", "Отношение Uc/U0", "Фаза", {kValueUcU0, false},
-     {kValuePhase, true}},
-    {"Модуль Z и отношение Uc/U0.", "Модуль Z", "Отношение Uc/U0", {kValueModZ, false}, {kValueUcU0, false}},
+     {kValuePhase, true, CurveUnit::Phase}},
+    {"Модуль Z и отношение Uc/U0.", "Модуль Z", "Отношение Uc/U0", {kValueModZ, false, CurveUnit::Ohm},
+     {kValueUcU0, false}},
 };
 
 // Read-only states by calculated parameter (L, C, F: only the calculated one
@@ -260,7 +262,7 @@ void SerLcrModel::graph() {
     const Sweep sweep{start_, end_, points_, scale_ == 1};
     const bool circuitPositive = r_ > 0 && c_ > 0 && l_ > 0;
     const GraphChoice& choice = graphChoiceAt(kGraphChoices, graphContent_);
-    showLcrGraph(host_, choice, sweep, phaseUnit_, circuitPositive, [this](double x) {
+    showLcrGraph(host_, choice, sweep, phaseUnit_, units_.f, circuitPositive, [this](double x) {
         computePoint(x * units_.multF);  // x >= start > 0; a point below the range of doubles keeps the last values
         const SerLcrPoint& p = w_.point;
         GraphValues values{};

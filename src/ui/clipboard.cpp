@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace qv::ui {
 
@@ -16,6 +17,22 @@ bool setClipboardText(const std::string& text) {
 std::string clipboardText() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard ? clipboard->text().toStdString() : std::string();
+}
+
+bool setClipboardImage(const QImage& image) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || image.isNull()) return false;
+    clipboard->setImage(image);
+    return clipboardImageSize() == image.size();
+}
+
+std::optional<QSize> clipboardImageSize() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data || !data->hasImage()) return std::nullopt;
+    const QImage image = clipboard->image();
+    if (image.isNull()) return std::nullopt;
+    return image.size();
 }
 
 }  // namespace qv::ui

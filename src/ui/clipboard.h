@@ -1,6 +1,9 @@
 #pragma once
-// The system clipboard as the program uses it: plain text.
+// The system clipboard as the program uses it: plain text and pictures.
 
+#include <QImage>
+#include <QSize>
+#include <optional>
 #include <string>
 
 namespace qv::ui {
@@ -10,5 +13,10 @@ namespace qv::ui {
 bool setClipboardText(const std::string& text);
 // The plain text on the clipboard, UTF-8.
 std::string clipboardText();
+
+// Puts a picture on the clipboard; false when the clipboard did not take it.
+bool setClipboardImage(const QImage& image);
+// The size in pixels of the picture on the clipboard; nothing when it holds none.
+std::optional<QSize> clipboardImageSize();
 
 }  // namespace qv::ui

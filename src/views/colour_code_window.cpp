@@ -1,12 +1,18 @@
 #include "views/colour_code_window.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "resistors/colour_code_lookup.h"
+#include "views/colour_contrast.h"
 
 namespace qv::views {
 
@@ -20,8 +26,14 @@ constexpr const char* kWidestLabel = "0.25%(C)";
 }  // namespace
 
 ColourCell::ColourCell(const resistors::Rgb& fill, const resistors::Rgb& text, QWidget* parent)
-    : QLabel(parent), fill_(colourOf(fill)), text_(colourOf(text)) {
+    : QLabel(parent), fill_(colourOf(fill)), text_(colourOf(text)), halo_(haloFor(fill_)) {
     setAlignment(Qt::AlignCenter);
+}
+
+void ColourCell::setMarked(bool marked) {
+    if (marked_ == marked) return;
+    marked_ = marked;
+    update();
 }
 
 QSize ColourCell::sizeHint() const {
@@ -36,6 +48,20 @@ void ColourCell::paintEvent(QPaintEvent*) {
     painter.fillRect(box, fill_);
     painter.setPen(QColor(96, 96, 96));
     painter.drawRect(box);
+    if (marked_) {
+        QPen frame(halo_);
+        frame.setWidth(3);
+        frame.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(frame);
+        painter.drawRect(box.adjusted(1, 1, -1, -1));
+    }
+    // The halo: the text in the halo's colour, half covering, one pixel off
+    // to each side, the text itself over it.
+    QColor halo = halo_;
+    halo.setAlpha(150);
+    painter.setPen(halo);
+    for (QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        painter.drawText(box.translated(offset), Qt::AlignCenter, text());
     painter.setPen(text_);
     painter.drawText(box, Qt::AlignCenter, text());
 }
@@ -58,7 +84,7 @@ ColourCodeWindow::ColourCodeWindow(const resistors::ColourCodeChart& chart, QWid
         auto* widget = new ColourCell(cell.fill, cell.text);
         widget->setObjectName(QString::number(cell.id));
         grid->addWidget(widget, cell.row + 1, cell.band + 1);
-        PlacedCell placed{widget, {}};
+        PlacedCell placed{widget, cell.band, cell.row, {}};
         for (size_t scheme = 0; scheme < cell.labels.size(); ++scheme)
             placed.labels[scheme] = QString::fromStdString(cell.labels[scheme]);
         cells_.push_back(placed);
@@ -84,9 +110,38 @@ ColourCodeWindow::ColourCodeWindow(const resistors::ColourCodeChart& chart, QWid
     auto* note = new QLabel(QString::fromUtf8(captions::kNote));
     note->setWordWrap(true);
 
+    // The look-up: a value, its tolerance, the colours it takes.
+    value_ = new QLineEdit;
+    value_->setObjectName(QString::number(colour_code_window::kValue));
+    value_->setPlaceholderText(QStringLiteral("4k7"));
+    tolerance_ = new QComboBox;
+    tolerance_->setObjectName(QString::number(colour_code_window::kTolerance));
+    for (const resistors::ToleranceChoice& choice : resistors::colourCodeTolerances())
+        tolerance_->addItem(QString::fromUtf8(choice.caption));
+    tolerance_->setCurrentIndex(resistors::kDefaultTolerance);
+    colours_ = new QLabel;
+    colours_->setObjectName(QString::number(colour_code_window::kColours));
+    colours_->setWordWrap(true);
+    colours_->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
+    colours_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* lookupForm = new QFormLayout;
+    lookupForm->addRow(QStringLiteral("Номинал, Ом"), value_);
+    lookupForm->addRow(QStringLiteral("Допуск"), tolerance_);
+    auto* lookupColumn = new QVBoxLayout;
+    lookupColumn->addLayout(lookupForm);
+    lookupColumn->addWidget(colours_);
+    auto* lookupBox = new QGroupBox(QStringLiteral("Цвета номинала"));
+    lookupBox->setLayout(lookupColumn);
+    connect(value_, &QLineEdit::textChanged, this, &ColourCodeWindow::lookUp);
+    connect(tolerance_, qOverload<int>(&QComboBox::currentIndexChanged), this, &ColourCodeWindow::lookUp);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(schemeBox);
+    side->addWidget(lookupBox);
+    side->addStretch(1);
     auto* top = new QHBoxLayout;
     top->addLayout(grid);
-    top->addWidget(schemeBox, 0, Qt::AlignTop);
+    top->addLayout(side);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(top);
     whole->addWidget(note);
@@ -97,7 +152,21 @@ void ColourCodeWindow::showScheme(int scheme) {
     if (scheme < 0 || scheme >= resistors::kBandSchemes) return;
     scheme_ = scheme;
     for (const PlacedCell& cell : cells_) cell.widget->setText(cell.labels[static_cast<size_t>(scheme)]);
+    lookUp();
     update();
+}
+
+void ColourCodeWindow::lookUp() {
+    if (!value_) return;
+    const resistors::ColourCodeLookup found = resistors::lookUpColourCode(
+        static_cast<resistors::BandScheme>(scheme_), value_->text().toStdString(), tolerance_->currentIndex());
+    for (const PlacedCell& cell : cells_) {
+        bool marked = false;
+        for (const resistors::BandMark& mark : found.marks)
+            if (mark.band == cell.band && mark.row == cell.row) marked = true;
+        cell.widget->setMarked(marked);
+    }
+    colours_->setText(QString::fromStdString(found.message.empty() ? found.words : found.message));
 }
 
 }  // namespace qv::views

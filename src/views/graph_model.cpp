@@ -14,6 +14,16 @@ GraphModel::GraphModel(GraphRequest request, PixelRect plot) : request_(std::mov
     // the points present in all three exist.
     size_t n = std::min({request_.x.size(), request_.y1.size(), request_.y2.size()});
     count_ = static_cast<int>(std::min<size_t>(n, INT_MAX));
+    computeScales();
+}
+
+void GraphModel::setPlot(PixelRect plot) {
+    plot_ = plot;
+    computeScales();
+    if (cursor_) placeCursorAtIndex(cursor_->index);
+}
+
+void GraphModel::computeScales() {
     if (!scaled()) return;
 
     const std::vector<double>& x = request_.x;
@@ -113,6 +123,30 @@ std::vector<CurveStep> GraphModel::curveSteps(int curve) const {
     return steps;
 }
 
+std::optional<int> GraphModel::columnOfValue(double x) const {
+    if (!scaled() || !std::isfinite(x)) return std::nullopt;
+    const std::vector<double>& xs = request_.x;
+    const double first = xs[0], last = xs[count_ - 1];
+    double offset;
+    if (request_.logarithmic) {
+        if (!(x > 0 && first > 0 && last > first)) return std::nullopt;
+        offset = sx_ * (count_ - 1) * (std::log(x / first) / std::log(last / first));
+    } else {
+        offset = sx_ * (x - first);
+    }
+    std::optional<int> pixels = truncatePixel(offset);
+    if (!pixels) return std::nullopt;
+    return plot_.left + *pixels;
+}
+
+std::optional<int> GraphModel::rowOfValue(int curve, double v) const {
+    if (!scaled() || !std::isfinite(v)) return std::nullopt;
+    const CurveScale& s = scale(curve);
+    std::optional<int> offset = truncatePixel((v - s.min) * s.sy);
+    if (!offset) return std::nullopt;
+    return plot_.bottom - *offset;
+}
+
 PixelRect GraphModel::markerRect(PixelPoint p) {
     return {p.x - 2, p.y - 2, p.x + 2, p.y + 2};
 }
@@ -139,8 +173,13 @@ int GraphModel::snapIndex(int px) const {
 
 bool GraphModel::placeCursor(int px) {
     if (!scaled()) return false;
+    return placeCursorAtIndex(snapIndex(px));
+}
+
+bool GraphModel::placeCursorAtIndex(int i) {
+    if (!scaled()) return false;
     GraphCursor c;
-    c.index = snapIndex(px);
+    c.index = std::clamp(i, 0, count_ - 1);
     c.column = column(c.index);
     c.row1 = row(1, c.index);
     c.row2 = row(2, c.index);

@@ -68,6 +68,10 @@ public:
     // The plot rectangle inside the frame: 3 pixels in from every side.
     static PixelRect plotInFrame(PixelRect frame);
 
+    // A new plot rectangle (the window was resized): the scales follow it and
+    // the cursor stays on its point.
+    void setPlot(PixelRect plot);
+
     const GraphRequest& request() const { return request_; }
     const PixelRect& plot() const { return plot_; }
     int count() const { return count_; }
@@ -111,6 +115,16 @@ public:
     // Moves the cursor to the point a click at column px selects; does
     // nothing and returns false when nothing is scaled.
     bool placeCursor(int px);
+    // Moves the cursor to point i (clamped to the points), as the keys and a
+    // new plot size do; false when nothing is scaled.
+    bool placeCursorAtIndex(int i);
+
+    // Where an axis puts a tick: the column of abscissa x (on the
+    // logarithmic scale where the geometric series would have it) and the
+    // row of value v of a curve; absent when nothing is scaled or the value
+    // gives no pixel.
+    std::optional<int> columnOfValue(double x) const;
+    std::optional<int> rowOfValue(int curve, double v) const;
     const std::optional<GraphCursor>& cursor() const { return cursor_; }
 
     // Truncates a pixel offset toward zero: NaN gives nothing, infinities and
@@ -128,6 +142,7 @@ private:
     const std::vector<double>& values(int curve) const;
     const CurveScale& scale(int curve) const { return curve == 2 ? scale2_ : scale1_; }
     CurveScale computeScale(const std::vector<double>& v) const;
+    void computeScales();
 
     GraphRequest request_;
     PixelRect plot_;

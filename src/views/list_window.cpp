@@ -5,10 +5,13 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/clipboard.h"
 #include "ui/standard_dialogs.h"
@@ -32,8 +35,12 @@ public:
     }
 };
 
-// Every column is as wide as eight zeros plus 5 pixels.
-int columnWidth(const QFontMetrics& metrics) { return metrics.horizontalAdvance(QStringLiteral("00000000")) + 5; }
+// A column is at least as wide as eight zeros plus 5 pixels, and at most
+// as wide as forty average characters.
+int narrowestColumn(const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(QStringLiteral("00000000")) + 5;
+}
+int widestColumn(const QFontMetrics& metrics) { return 40 * metrics.averageCharWidth(); }
 
 }  // namespace
 
@@ -66,12 +73,11 @@ ListWindow::ListWindow(const std::string& title, const std::vector<std::string>&
     for (const std::string& heading : columns_) labels << QString::fromStdString(heading);
     list_->setHeaderLabels(labels);
     QHeaderView* header = list_->header();
-    header->setSectionsClickable(false);
+    header->setSectionsClickable(true);
     header->setSortIndicatorShown(false);
     header->setStretchLastSection(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int width = columnWidth(list_->fontMetrics());
-    for (int c = 0; c < list_->columnCount(); ++c) header->resizeSection(c, width);
+    connect(header, &QHeaderView::sectionClicked, this, &ListWindow::sortByHeading);
 
     copyButton_->setObjectName(QString::number(list_window::kCopyText));
     copyButton_->setDefault(true);
@@ -88,14 +94,40 @@ ListWindow::ListWindow(const std::string& title, const std::vector<std::string>&
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);
-    resize(sizeHint());
+    fitColumns();
+}
+
+void ListWindow::fitColumns() {
+    QHeaderView* header = list_->header();
+    const QFontMetrics cellMetrics = list_->fontMetrics();
+    const QFontMetrics headMetrics = header->fontMetrics();
+    // Room for the cell's margins and the heading's sort arrow.
+    const int cellPadding = 2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    const int headPadding = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 16;
+    for (int c = 0; c < list_->columnCount(); ++c) {
+        int width = headMetrics.horizontalAdvance(QString::fromStdString(columns_[static_cast<size_t>(c)])) + headPadding;
+        for (const ListRow& row : rows_)
+            if (static_cast<size_t>(c) < row.size())
+                width = std::max(width, cellMetrics.horizontalAdvance(QString::fromStdString(row[c])) + cellPadding);
+        width = std::clamp(width, narrowestColumn(cellMetrics), std::max(narrowestColumn(cellMetrics), widestColumn(cellMetrics)));
+        header->resizeSection(c, width);
+    }
+    QSize size = sizeHint();
+    if (QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+}
+
+int ListWindow::listWidth() const {
+    int columns = 0;
+    for (int c = 0; c < list_->columnCount(); ++c) columns += list_->header()->sectionSize(c);
+    // Fewer than three columns still leave room for three.
+    for (int c = list_->columnCount(); c < 3; ++c) columns += narrowestColumn(list_->fontMetrics());
+    return columns + 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width();
 }
 
 QSize ListWindow::sizeHint() const {
     const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
-    const int columns = std::max(3, list_->columnCount());
-    const int listWidth = columns * columnWidth(list_->fontMetrics()) + 2 * list_->frameWidth() +
-                          list_->verticalScrollBar()->sizeHint().width();
+    const int listWidth = this->listWidth();
     const int rowHeight = list_->fontMetrics().height() + 4;
     const int listHeight = 16 * rowHeight + list_->header()->sizeHint().height() + 2 * list_->frameWidth();
     return QSize(listWidth + m.left() + m.right(),
@@ -109,6 +141,35 @@ void ListWindow::addRow(const ListRow& cells) {
     for (size_t c = 0; c < row.size(); ++c) item->setText(static_cast<int>(c), QString::fromStdString(row[c]));
     list_->insertTopLevelItem(static_cast<int>(at), item);
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), std::move(row));
+}
+
+void ListWindow::sortByHeading(int column) {
+    if (column < 0 || column >= list_->columnCount()) return;
+    descending_ = column == sortColumn_ ? !descending_ : false;
+    sortColumn_ = column;
+    const std::vector<size_t> order = listSortOrder(rows_, static_cast<size_t>(column), descending_);
+    std::vector<ListRow> rows;
+    std::vector<bool> selected;
+    for (size_t i : order) {
+        rows.push_back(rows_[i]);
+        const QTreeWidgetItem* item = list_->topLevelItem(static_cast<int>(i));
+        selected.push_back(item && item->isSelected());
+    }
+    rows_ = std::move(rows);
+    showRows();
+    for (size_t i = 0; i < selected.size(); ++i)
+        if (selected[i]) list_->topLevelItem(static_cast<int>(i))->setSelected(true);
+    list_->header()->setSortIndicatorShown(true);
+    list_->header()->setSortIndicator(column, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void ListWindow::showRows() {
+    list_->clear();
+    for (const ListRow& row : rows_) {
+        auto* item = new QTreeWidgetItem;
+        for (size_t c = 0; c < row.size(); ++c) item->setText(static_cast<int>(c), QString::fromStdString(row[c]));
+        list_->addTopLevelItem(item);
+    }
 }
 
 std::vector<ListRow> ListWindow::selectedRows() const {

@@ -1,8 +1,10 @@
 #pragma once
-// The modeless list window (dialog 153): a table whose rows are kept in the
+// The modeless list window (dialog 153): a table whose rows open in the
 // order of their first cell's text, with "CopyText", which puts the selected
 // rows on the clipboard as tab-separated text, and "Exit", which closes it.
-// Its owner fills it row by row and shows or hides it.
+// Its owner fills it row by row and shows or hides it. A click on a heading
+// sorts by that column (a second click reverses); every column is as wide as
+// its widest cell or heading, up to a limit.
 
 #include <QDialog>
 #include <string>
@@ -40,13 +42,26 @@ public:
     // "CopyText": the selected rows to the clipboard, or a message why not.
     void copyText();
 
+    // As a click on the heading of column: sorted by it, or reversed when it
+    // was the last column sorted by. The selection stays with its rows.
+    void sortByHeading(int column);
+
+    // Widens the columns to their widest cell or heading and the window to
+    // fit them (as far as the screen allows).
+    void fitColumns();
+
     QSize sizeHint() const override;
 
 private:
+    void showRows();
+    int listWidth() const;
+
     std::vector<std::string> columns_;
     std::vector<ListRow> rows_;
     QTreeWidget* list_;
     QPushButton* copyButton_;
+    int sortColumn_ = -1;  // none yet: the rows stand in their opening order
+    bool descending_ = false;
 };
 
 }  // namespace qv::views

@@ -1,5 +1,6 @@
 // The list and text windows as the page host opens them, driven the way the
 // script mode drives them: by control id, selecting rows and clicking.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -104,10 +105,19 @@ TEST_F(ListWindows, RowsSortedByTextAndCopyTextPutsTheSelectedRowsOnTheClipboard
     const char* expectedFirst[] = {"-0.081000", "10.000000", "9.000000"};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(rows->topLevelItem(i)->text(0).toStdString(), expectedFirst[i]);
     EXPECT_EQ(rows->topLevelItem(1)->text(2).toStdString(), "0.250000");
-    EXPECT_FALSE(rows->header()->sectionsClickable());
+    EXPECT_TRUE(rows->header()->sectionsClickable());
     EXPECT_EQ(rows->selectionMode(), QAbstractItemView::ExtendedSelection);
-    const int width = rows->fontMetrics().horizontalAdvance("00000000") + 5;
-    for (int c = 0; c < 3; ++c) EXPECT_EQ(rows->header()->sectionSize(c), width) << c;
+    // Every column holds its heading and its widest cell whole, and the list
+    // shows every column without scrolling.
+    int columns = 0;
+    for (int c = 0; c < 3; ++c) {
+        int widest = rows->header()->fontMetrics().horizontalAdvance(rows->headerItem()->text(c));
+        for (int i = 0; i < 3; ++i)
+            widest = std::max(widest, rows->fontMetrics().horizontalAdvance(rows->topLevelItem(i)->text(c)));
+        EXPECT_GT(rows->header()->sectionSize(c), widest) << c;
+        columns += rows->header()->sectionSize(c);
+    }
+    EXPECT_LE(columns, rows->viewport()->width());
     EXPECT_TRUE(window->findChild<QPushButton*>("1050")->isDefault());
 
     // A selection shows as strongly without focus as with it.

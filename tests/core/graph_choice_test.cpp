@@ -1,4 +1,5 @@
 #include "core/graph_choice.h"
+#include "core/unit_selector.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,8 @@ std::optional<GraphValues> knownPoint(double x) {
 }
 
 const GraphChoice kChoices[] = {
-    {"Квадрат и угол", "Квадрат", "Угол", {kSquare, false}, {kAngle, true}},
-    {"Угол и половина", "Угол", "Половина", {kAngle, true}, {kHalf, false}},
+    {"Квадрат и угол", "Квадрат", "Угол", {kSquare, false, qv::CurveUnit::Ohm}, {kAngle, true, qv::CurveUnit::Phase}},
+    {"Угол и половина", "Угол", "Половина", {kAngle, true, qv::CurveUnit::Phase}, {kHalf, false}},
     {"Половина и квадрат", "Половина", "Квадрат", {kHalf, false}, {kSquare, false}},
 };
 
@@ -47,7 +48,7 @@ TEST(GraphChoice, EachRowFeedsItsValuesIntoItsCurves) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice * 10 + c.phaseUnit);
         const GraphChoice& choice = qv::graphChoiceAt(kChoices, c.choice);
-        const std::optional<qv::GraphRequest> r = qv::buildGraph(choice, sweep, c.phaseUnit, knownPoint);
+        const std::optional<qv::GraphRequest> r = qv::buildGraph(choice, sweep, c.phaseUnit, "кГц", knownPoint);
         ASSERT_TRUE(r);
         ASSERT_EQ(r->x.size(), 5u);
         ASSERT_EQ(r->y1.size(), 5u);
@@ -62,12 +63,35 @@ TEST(GraphChoice, EachRowFeedsItsValuesIntoItsCurves) {
         EXPECT_EQ(r->name1, choice.name1);
         EXPECT_EQ(r->name2, choice.name2);
         EXPECT_FALSE(r->logarithmic);
+        EXPECT_EQ(r->unitX, "кГц");
     }
+}
+
+TEST(GraphChoice, EachCurveCarriesTheWordOfItsUnit) {
+    struct Case {
+        int choice;
+        int phaseUnit;
+        const char* unit1;
+        const char* unit2;
+    };
+    const Case cases[] = {
+        {0, qv::kPhaseRadians, "Ом", "рад"},
+        {0, qv::kPhaseDegrees, "Ом", "град"},
+        {1, qv::kPhaseDegrees, "град", ""},  // a ratio has no unit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice * 10 + c.phaseUnit);
+        const auto r = qv::buildGraph(kChoices[c.choice], qv::Sweep{1, 5, 5, false}, c.phaseUnit, "Гц", knownPoint);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->unit1, c.unit1);
+        EXPECT_EQ(r->unit2, c.unit2);
+    }
+    EXPECT_EQ(qv::curveUnitWord(qv::CurveUnit::AmperePerVolt, 0), "А/В");
 }
 
 TEST(GraphChoice, TheSweepGivesTheAbscissaeAndTheScale) {
     const qv::Sweep sweep{1, 100, 3, true};
-    const auto r = qv::buildGraph(kChoices[2], sweep, 0, knownPoint);
+    const auto r = qv::buildGraph(kChoices[2], sweep, 0, "Гц", knownPoint);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->logarithmic);
     ASSERT_EQ(r->x.size(), 3u);
@@ -85,14 +109,14 @@ TEST(GraphChoice, AFailedPointOpensNoGraphAndOddIndicesAreSafe) {
         if (x >= 3) return std::nullopt;
         return knownPoint(x);
     };
-    EXPECT_FALSE(qv::buildGraph(kChoices[0], qv::Sweep{1, 5, 5, false}, 0, failsAtThree));
+    EXPECT_FALSE(qv::buildGraph(kChoices[0], qv::Sweep{1, 5, 5, false}, 0, "", failsAtThree));
     EXPECT_EQ(calls, 3);  // stops at the failing point
 
     // A choice index outside the rows gives the first row.
     for (int index : {-1, 3, 1000}) EXPECT_EQ(&qv::graphChoiceAt(kChoices, index), &kChoices[0]) << index;
     // A value index outside the values gives a curve of NaN, no read outside.
     const GraphChoice odd{"", "", "", {-1, false}, {qv::kGraphValueCount, true}};
-    const auto r = qv::buildGraph(odd, qv::Sweep{1, 2, 2, false}, 1, knownPoint);
+    const auto r = qv::buildGraph(odd, qv::Sweep{1, 2, 2, false}, 1, "", knownPoint);
     ASSERT_TRUE(r);
     for (double v : r->y1) EXPECT_TRUE(std::isnan(v));
     for (double v : r->y2) EXPECT_TRUE(std::isnan(v));

@@ -115,3 +115,32 @@ TEST(ListOrder, InsertPositions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListSortOrder, NumericWhenEveryCellIsANumberElseByText) {
+    const std::vector<qv::ListRow> rows = {
+        {"0.5", "1300.000000", "b"}, {"-0.1", "910.000000", "a"}, {"10", "910.000000", "c"}, {"9", "2e3", "a b"}};
+    struct Case {
+        size_t column;
+        bool descending;
+        std::vector<size_t> expected;
+    };
+    const Case cases[] = {
+        {0, false, {1, 0, 3, 2}},  // -0.1, 0.5, 9, 10: by value, not "10" < "9"
+        {0, true, {2, 3, 0, 1}},
+        {1, false, {1, 2, 0, 3}},  // equal values keep their order
+        {1, true, {3, 0, 1, 2}},
+        {2, false, {1, 3, 0, 2}},  // "a", "a b", "b", "c": text
+        {2, true, {2, 0, 3, 1}},
+        {7, false, {0, 1, 2, 3}},  // beyond the cells: all empty, order kept
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qv::listSortOrder(rows, c.column, c.descending), c.expected) << c.column << c.descending;
+    // One cell that is not a number makes the column text.
+    const std::vector<qv::ListRow> mixed = {{"10"}, {"x"}, {"9"}};
+    EXPECT_EQ(qv::listSortOrder(mixed, 0, false), (std::vector<size_t>{0, 2, 1}));
+    EXPECT_TRUE(qv::listSortOrder({}, 0, false).empty());
+}
+
+}  // namespace

@@ -136,6 +136,23 @@ TEST(SweepFile, WritesHeaderAndRowsWithCrLf) {
     EXPECT_EQ(folder.names(), std::vector<std::string>{"Data.txt"});
 }
 
+TEST(WriteWholeFile, WritesTheBytesAsTheyAreAndReplacesSafely) {
+    TempFolder folder;
+    const std::string path = folder.file("picture.png");
+    const std::string bytes("\x89PNG\r\n\x1a\n\0line\nend", 17);
+    EXPECT_EQ(qv::writeWholeFile(path, bytes), qv::SweepWriteResult::Written);
+    EXPECT_EQ(readFile(path), bytes);  // no line end turned into CR LF
+    writeFile(path, std::string(100, 'x'));
+    EXPECT_EQ(qv::writeWholeFile(path, "short"), qv::SweepWriteResult::Written);
+    EXPECT_EQ(readFile(path), "short");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"picture.png"});
+    // A folder that cannot take a file: refused, nothing made.
+    EXPECT_EQ(qv::writeWholeFile("/proc/quorvit-picture.png", bytes), qv::SweepWriteResult::CannotOpen);
+    EXPECT_EQ(qv::writeWholeFile(folder.file("missing/picture.png"), bytes), qv::SweepWriteResult::CannotOpen);
+    EXPECT_EQ(qv::writeWholeFile(folder.path(), bytes), qv::SweepWriteResult::CannotOpen);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"picture.png"});
+}
+
 TEST(SweepFile, ReplacesAnExistingFileAndKeepsItsMode) {
     TempFolder folder;
     std::string path = folder.file("old.txt");

@@ -322,6 +322,9 @@ TEST(RcModel, GraphCurvesAreTheMagnitudeAndThePhaseInTheSelectedUnit) {
     tab.user.click(rc_ids::kShowGraph);
     ASSERT_EQ(tab.host.graphs.size(), 1u);
     const qv::GraphRequest& g = tab.host.graphs[0];
+    EXPECT_EQ(g.unitX, "kHz");
+    EXPECT_EQ(g.unit1, "");  // a ratio
+    EXPECT_EQ(g.unit2, "град");
     ASSERT_EQ(g.x.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         const double x = 2 * kPi * g.x[i] * 1e3 * 1e3 * 1e-9;

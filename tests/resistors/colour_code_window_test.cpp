@@ -6,9 +6,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "resistors/colour_code_chart.h"
+#include "views/colour_contrast.h"
 
 namespace {
 
@@ -77,6 +82,48 @@ TEST(ColourCodeWindow, CellsArePaintedInTheirRowsFill) {
         // Inside the frame, clear of the centred label.
         EXPECT_EQ(image.pixelColor(3, 3).rgb(), c.fill.rgb()) << c.id;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ColourCodeWindow, EveryLabelHasTheHaloThatStandsOutOnItsFill) {
+    ShownWindow shown;
+    for (ColourCell* cell : shown.window.findChildren<ColourCell*>()) {
+        const QImage img = cell->grab().toImage();
+        const QColor fill = img.pixelColor(img.width() / 2, 3);
+        EXPECT_EQ(cell->halo(), qv::views::haloFor(fill)) << cell->objectName().toStdString();
+    }
+}
+
+TEST(ColourCodeWindow, ATypedValueMarksItsCellsForTheScheme) {
+    ShownWindow shown;
+    auto* value = shown.window.findChild<QLineEdit*>("1510");
+    auto* tolerance = shown.window.findChild<QComboBox*>("1511");
+    auto* colours = shown.window.findChild<QLabel*>("1512");
+    ASSERT_TRUE(value && tolerance && colours);
+    auto marked = [&shown] {
+        std::vector<int> ids;
+        for (ColourCell* cell : shown.window.findChildren<ColourCell*>())
+            if (cell->marked()) ids.push_back(cell->objectName().toInt());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    EXPECT_TRUE(marked().empty());
+    value->setText("4k7");  // 5 %: yellow, violet, red, gold
+    EXPECT_EQ(marked(), (std::vector<int>{1438, 1451, 1456, 1476}));
+    EXPECT_EQ(colours->text().toStdString(), "Желтый, Фиолетовый, Красный, Золотистый");
+    shown.choose(1491);  // five bands, the same value and tolerance: 470 x 10
+    EXPECT_EQ(marked(), (std::vector<int>{1438, 1451, 1454, 1467, 1488}));
+    tolerance->setCurrentIndex(4);  // 1 %: brown
+    EXPECT_EQ(marked(), (std::vector<int>{1438, 1451, 1454, 1467, 1479}));
+    value->setText("4k8");
+    EXPECT_TRUE(marked().empty());
+    EXPECT_EQ(colours->text().toStdString(), "Значение не из рядов E24 и E96");
+    value->clear();
+    EXPECT_TRUE(marked().empty());
+    EXPECT_EQ(colours->text().toStdString(), "");
 }
 
 }  // namespace

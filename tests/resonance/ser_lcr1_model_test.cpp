@@ -314,6 +314,9 @@ TEST_F(SerLcr1ModelTest, CountOfPointsIsRefusedOutsideItsRangeAndNeverUsed) {
         fresh.command(kGraph);
         ASSERT_EQ(freshHost.graphs.size(), 1u);
         const qv::GraphRequest& g = freshHost.graphs[0];
+        EXPECT_EQ(g.unitX, "Гц");  // the sweep is handed over in hertz
+        EXPECT_EQ(g.unit1, "Ом");
+        EXPECT_EQ(g.unit2, k.message ? "град" : "рад");
         EXPECT_EQ(g.x.size(), k.graphPoints);
         EXPECT_EQ(g.y1.size(), k.graphPoints);
         EXPECT_EQ(g.y2.size(), k.graphPoints);

@@ -473,12 +473,16 @@ TEST_F(SerLcrModelTest, GraphTitlesAndCurveNames) {
         const char* title;
         const char* name1;
         const char* name2;
+        const char* unit1;
+        const char* unit2;
     };
+    // Phase in degrees (the initial unit), frequencies in Hz (the initial item).
     const Case cases[] = {
-        {0, 0, "Модуль Z и фаза напряж. на контуре (отн. тока). Лин. шкала частоты", "Модуль Z", "Фаза"},
-        {1, 1, "Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока). Лог. шкала частоты", "Отношение Uc/U0", "Фаза"},
-        {2, 0, "Модуль Z и отношение Uc/U0. Лин. шкала частоты", "Модуль Z", "Отношение Uc/U0"},
-        {0, 1, "Модуль Z и фаза напряж. на контуре (отн. тока). Лог. шкала частоты", "Модуль Z", "Фаза"},
+        {0, 0, "Модуль Z и фаза напряж. на контуре (отн. тока). Лин. шкала частоты", "Модуль Z", "Фаза", "Ом", "град"},
+        {1, 1, "Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока). Лог. шкала частоты", "Отношение Uc/U0", "Фаза", "",
+         "град"},
+        {2, 0, "Модуль Z и отношение Uc/U0. Лин. шкала частоты", "Модуль Z", "Отношение Uc/U0", "Ом", ""},
+        {0, 1, "Модуль Z и фаза напряж. на контуре (отн. тока). Лог. шкала частоты", "Модуль Z", "Фаза", "Ом", "град"},
     };
     for (const Case& c : cases) {
         form().setRadioIndex({kGraphZPhase, kGraphUcPhase, kGraphZUc}, c.content);
@@ -490,6 +494,9 @@ TEST_F(SerLcrModelTest, GraphTitlesAndCurveNames) {
         EXPECT_EQ(g.title, c.title);
         EXPECT_EQ(g.name1, c.name1);
         EXPECT_EQ(g.name2, c.name2);
+        EXPECT_EQ(g.unit1, c.unit1);
+        EXPECT_EQ(g.unit2, c.unit2);
+        EXPECT_EQ(g.unitX, "Гц");
         EXPECT_EQ(g.logarithmic, c.scale == 1);
         EXPECT_EQ(g.x.size(), 200u);
     }
@@ -524,6 +531,7 @@ TEST_F(SerLcrModelTest, GraphPointsFollowThePhysics) {
         model.command(kShowGraph);
         ASSERT_EQ(host.graphs.size(), 1u);
         const qv::GraphRequest& g = host.graphs[0];
+        EXPECT_EQ(g.unitX, "кГц");
         ASSERT_EQ(g.x.size(), c.x.size());
         ASSERT_EQ(g.y1.size(), c.x.size());
         ASSERT_EQ(g.y2.size(), c.x.size());

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "views/colour_contrast.h"
 #include "views/graph_window.h"
 
 using qv::GraphRequest;
@@ -24,10 +25,20 @@ using qv::views::GraphWindow;
 
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
+// The window's own colours: the curves', the text's and the plot's background.
+struct Colours {
+    QColor red, green, black, white;
+};
+Colours coloursOf(const GraphWindow& w) {
+    return {w.look().curve1, w.look().curve2, w.look().foreground, w.look().background};
+}
+
+// Pixel counts below assume a plot without its grid lines.
+void hideGrid(GraphWindow& w) {
+    ASSERT_TRUE(w.look().showGrid);
+    ASSERT_TRUE(w.contextCommand(qv::views::graph_commands::kGrid));
+    ASSERT_FALSE(w.look().showGrid);
+}
 
 // Four points 100 Hz apart. Curve 1 rises through zero, curve 2 falls to zero.
 GraphRequest sampleRequest() {
@@ -127,6 +138,8 @@ TEST(GraphWindow, ClicksMoveTheCursorAndItsReadouts) {
 
 TEST(GraphWindow, PaintsCurvesMarkersCursorAndZeroLine) {
     GraphWindow w(sampleRequest());
+    hideGrid(w);
+    const auto [kRed, kGreen, kBlack, kWhite] = coloursOf(w);
     const QRect plot = w.plotRect();
     const int left = plot.left(), top = plot.top(), width = plot.width(), height = plot.height();
     const int bottom = top + height;
@@ -177,6 +190,8 @@ TEST(GraphWindow, PaintsCurvesMarkersCursorAndZeroLine) {
 
 TEST(GraphWindow, CheckBoxesHideCurvesButReadoutsFollowClicks) {
     GraphWindow w(sampleRequest());
+    hideGrid(w);
+    const auto [kRed, kGreen, kBlack, kWhite] = coloursOf(w);
     const QRect inside = frameInside(w);
 
     clickBox(w, 1405);
@@ -206,6 +221,7 @@ TEST(GraphWindow, FewerThanTwoPointsShowAnEmptyPlot) {
     one.y1 = {1};
     one.y2 = {2};
     GraphWindow w(one);
+    const QColor kWhite = w.look().background;
     w.clickPlot({5, 5});
     expectReadouts(w, {"", "", ""});
     const QRect inside = frameInside(w);
@@ -218,7 +234,7 @@ TEST(GraphWindow, NonFiniteValuesAreReadOutAndLeftUndrawn) {
     GraphWindow w(r);
     w.clickPlot({1, 0});
     expectReadouts(w, {"200", "nan", "2"});
-    EXPECT_GT(count(picture(w), frameInside(w), kRed), 0);  // the other points are still drawn
+    EXPECT_GT(count(picture(w), frameInside(w), w.look().curve1), 0);  // the other points are still drawn
 }
 
 TEST(GraphWindow, EnterAndEscapeClose) {
@@ -262,8 +278,9 @@ TEST(GraphWindow, PointerIsCrossHairOverTheFrameOnly) {
     }
 }
 
-TEST(GraphWindow, LayoutFollowsDialogUnitsOfTheWindowFont) {
+TEST(GraphWindow, OpensWithThePlotOfTheDialogUnitFrameAndTheReadoutsBelow) {
     GraphWindow w(sampleRequest());
+    w.show();
     QFontMetrics fm(w.font());
     const int charWidth =
         (fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52;
@@ -271,13 +288,14 @@ TEST(GraphWindow, LayoutFollowsDialogUnitsOfTheWindowFont) {
     auto ux = [&](int units) { return (units * charWidth + 2) / 4; };
     auto uy = [&](int units) { return (units * charHeight + 4) / 8; };
 
-    QWidget* frame = w.findChild<QWidget*>("1400");
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->geometry(), QRect(ux(5), uy(5), ux(410), uy(135)));
-    EXPECT_EQ(w.plotRect(), frame->geometry().adjusted(3, 3, -3, -3));
+    // The plot is as large as the frame 1400 (410 x 135 units) less 3 pixels a
+    // side, so that a click at a pixel reads out what it always has.
+    EXPECT_EQ(w.plotRect().size(), QSize(ux(410) - 6, uy(135) - 6));
+    QWidget* canvas = w.canvas();
+    EXPECT_TRUE(canvas->geometry().contains(w.plotRect()));
 
-    // The row below the frame: controls left to right, none overlapping the
-    // next, all inside the fixed-size window.
+    // The row below the plot: controls left to right, none overlapping the
+    // next, all inside the window.
     const int order[] = {1401, 1405, 1407, 1402, 1406, 1408, 1404};
     int previousRight = -1;
     for (int id : order) {
@@ -285,11 +303,105 @@ TEST(GraphWindow, LayoutFollowsDialogUnitsOfTheWindowFont) {
         ASSERT_NE(c, nullptr) << id;
         QRect g = c->geometry();
         EXPECT_GT(g.left(), previousRight) << id;
-        EXPECT_GT(g.top(), frame->geometry().bottom()) << id;
+        EXPECT_GT(g.top(), w.plotRect().bottom()) << id;
         EXPECT_TRUE(w.rect().contains(g)) << id;
         previousRight = g.right();
     }
-    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_NE(w.minimumSize(), w.maximumSize());
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST(GraphWindow, ResizingScalesThePlotAndKeepsTheCursorOnItsPoint) {
+    GraphWindow w(sampleRequest());
+    w.show();
+    w.clickPlot({1, 0});  // point 1
+    const QRect before = w.plotRect();
+    w.resize(w.size() + QSize(300, 200));
+    QApplication::processEvents();
+    const QRect after = w.plotRect();
+    EXPECT_EQ(after.width(), before.width() + 300);
+    EXPECT_EQ(after.height(), before.height() + 200);
+    expectReadouts(w, {"200", "-0.5", "2"});
+    ASSERT_TRUE(w.model().cursor());
+    EXPECT_EQ(w.model().cursor()->column, w.model().column(1));
+    // A click reads out by the new width: the last third lands on point 3.
+    w.clickPlot({after.width() * 5 / 6, 0});
+    expectReadouts(w, {"400", "1.5", "0"});
+}
+
+TEST(GraphWindow, KeysMoveTheCursorPointByPoint) {
+    GraphWindow w(sampleRequest());  // opens on point 2
+    struct Case {
+        int key;
+        const char* x;
+    };
+    const Case cases[] = {
+        {Qt::Key_Left, "200"}, {Qt::Key_Left, "100"}, {Qt::Key_Left, "100"}, {Qt::Key_End, "400"},
+        {Qt::Key_Right, "400"}, {Qt::Key_Home, "100"}, {Qt::Key_Right, "200"},
+    };
+    // Sent to the window and to a read-out that has the focus alike.
+    for (QWidget* target : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.findChild<QLineEdit*>("1402"))}) {
+        w.clickPlot({w.plotRect().width() / 2, 0});
+        for (const Case& c : cases) {
+            QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier);
+            QApplication::sendEvent(target, &key);
+            EXPECT_EQ(text(w, 1401), c.x) << c.key;
+        }
+    }
+}
+
+TEST(GraphWindow, ReadoutsShowTheirUnitsAndTheAxesTheirTitles) {
+    GraphRequest r = sampleRequest();
+    r.unitX = "кГц";
+    r.unit1 = "Ом";
+    r.unit2 = "";
+    GraphWindow w(r);
+    QStringList labels;
+    for (QLabel* l : w.findChildren<QLabel*>()) labels << l->text();
+    EXPECT_TRUE(labels.contains("F="));
+    EXPECT_TRUE(labels.contains("кГц"));
+    EXPECT_TRUE(labels.contains("Ом"));
+    for (int id : {1401, 1402, 1404}) {
+        auto* e = w.findChild<QLineEdit*>(QString::number(id));
+        EXPECT_NE(e->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base))
+            << "read-only look of " << id;
+    }
+}
+
+TEST(GraphWindow, CurveColoursReadOnTheWindowAndThePlot) {
+    GraphWindow w(sampleRequest());
+    for (const QColor& curve : {w.look().curve1, w.look().curve2}) {
+        EXPECT_GE(qv::views::contrastRatio(curve, w.look().background), 3.0);
+        EXPECT_GE(qv::views::contrastRatio(curve, w.palette().color(QPalette::Window)), 3.0);
+    }
+    EXPECT_EQ(w.look().curve1.hsvHue(), 0);
+    EXPECT_EQ(w.look().curve2.hsvHue(), 120);
+
+    // A dark desktop: the plot takes its colours, the curves turn light.
+    QPalette dark = w.palette();
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    w.setPalette(dark);
+    EXPECT_EQ(w.look().background, QColor(30, 30, 30));
+    EXPECT_EQ(w.look().foreground, QColor(230, 230, 230));
+    for (const QColor& curve : {w.look().curve1, w.look().curve2}) {
+        EXPECT_GE(qv::views::contrastRatio(curve, QColor(30, 30, 30)), 3.0);
+        EXPECT_GE(qv::views::contrastRatio(curve, QColor(45, 45, 45)), 3.0);
+    }
+    EXPECT_EQ(w.findChild<QLabel*>("1407")->palette().color(QPalette::WindowText), w.look().curve1);
+}
+
+TEST(GraphWindow, GridCommandTogglesTheGridLines) {
+    GraphWindow w(sampleRequest());
+    const QColor grid = w.look().grid;
+    const QRect inside = frameInside(w);
+    EXPECT_GT(count(picture(w), inside, grid), 0);
+    w.contextCommand(qv::views::graph_commands::kGrid);
+    EXPECT_EQ(count(picture(w), inside, grid), 0);
+    w.contextCommand(qv::views::graph_commands::kGrid);
+    EXPECT_GT(count(picture(w), inside, grid), 0);
+    EXPECT_FALSE(w.contextCommand(112));  // not a command of this menu
 }
 
 TEST(GraphWindow, NamesInTheirCurveColoursWithTheirBoxesBeside) {
@@ -312,7 +424,7 @@ TEST(GraphWindow, NamesInTheirCurveColoursWithTheirBoxesBeside) {
             int box, name;
             QColor color;
         };
-        for (const Pair& p : {Pair{1405, 1407, kRed}, Pair{1406, 1408, kGreen}}) {
+        for (const Pair& p : {Pair{1405, 1407, w.look().curve1}, Pair{1406, 1408, w.look().curve2}}) {
             auto* box = w.findChild<QCheckBox*>(QString::number(p.box));
             auto* name = w.findChild<QLabel*>(QString::number(p.name));
             ASSERT_NE(box, nullptr);
@@ -332,15 +444,13 @@ TEST(GraphWindow, NamesInTheirCurveColoursWithTheirBoxesBeside) {
             EXPECT_GT(colored, 0) << name->text().toStdString();
             EXPECT_EQ(dark, 0) << name->text().toStdString();
 
-            // The box ends just before the text begins (right-aligned text,
-            // or the label's left edge when the text fills it), and stays in
-            // the window, clear of the frequency read-out.
+            // The box ends just before the text begins, level with it, and
+            // stays in the window, clear of the frequency read-out.
             const QRect g = name->geometry();
-            const int textLeft = std::max(g.left(), g.right() + 1 - name->fontMetrics().horizontalAdvance(name->text()));
-            const int gap = textLeft - box->geometry().right();
+            const int gap = g.left() - box->geometry().right();
             EXPECT_GE(gap, 1) << name->text().toStdString();
             EXPECT_LE(gap, name->fontMetrics().averageCharWidth() + 1) << name->text().toStdString();
-            EXPECT_EQ(box->geometry().top(), g.top());
+            EXPECT_NEAR(box->geometry().center().y(), g.center().y(), 2);
             EXPECT_GE(box->width(), box->sizeHint().width());
             EXPECT_GT(box->geometry().left(), w.findChild<QLineEdit*>("1401")->geometry().right());
         }
@@ -349,6 +459,7 @@ TEST(GraphWindow, NamesInTheirCurveColoursWithTheirBoxesBeside) {
 
 TEST(GraphWindow, LinesScaleWithTheDevicePixelRatio) {
     GraphWindow w(sampleRequest());
+    const QColor kBlack = w.look().foreground;
     const QRect plot = w.plotRect();
     // The cursor stands on point 2; measure its column where no curve runs.
     const int column = plot.left() + static_cast<int>(200 * (plot.width() / 300.0));

@@ -1,0 +1,58 @@
+#pragma once
+// The colour code of a resistance: which cell of each band of the chart its
+// digits, multiplier, tolerance (and, with six bands, temperature
+// coefficient) take, and the colours in words. A value that the scheme's
+// digits cannot carry, or that is not in the standard series of that
+// precision, is said so and marks nothing.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "resistors/colour_code_chart.h"
+
+namespace qv::resistors {
+
+// The tolerance choices under the value field, in order.
+struct ToleranceChoice {
+    const char* caption;  // "5 %"
+    int rowThreeOrFour;   // its colour row on a 3- or 4-band resistor; -1: none (no band), -2: not marked so
+    int rowFiveOrSix;     // on a 5- or 6-band resistor
+};
+const std::vector<ToleranceChoice>& colourCodeTolerances();
+// The choice the field starts with: 5 %.
+inline constexpr int kDefaultTolerance = 2;
+
+// A six-band resistor is looked up with this temperature coefficient (brown, 100 ppm).
+inline constexpr int kLookupCoefficientRow = 1;
+
+struct BandMark {
+    int band = 0;  // 0 to 5
+    int row = 0;   // 0 to 11
+};
+
+struct ColourCodeLookup {
+    std::vector<BandMark> marks;  // band by band; empty when nothing is marked
+    std::string words;            // "Желтый, Фиолетовый, Красный, Золотистый"
+    std::string message;          // why nothing is marked; empty when marked or nothing typed
+};
+
+namespace colour_lookup_messages {
+inline const char* const kNotANumber = "Введите сопротивление: 4700, 4.7k или 4k7";
+inline const char* const kOutOfRange = "Такое сопротивление цветом не кодируется";
+inline const char* const kNotInE24 = "Значение не из ряда E24";
+inline const char* const kNotInE24OrE96 = "Значение не из рядов E24 и E96";
+inline const char* const kNoSuchTolerance = "Такого допуска нет в этой маркировке";
+}  // namespace colour_lookup_messages
+
+// The look-up of the field's text (see readResistanceText) with tolerance
+// choice tolerance (an index into colourCodeTolerances()). An empty text
+// marks nothing and says nothing.
+ColourCodeLookup lookUpColourCode(BandScheme scheme, const std::string& text, int tolerance);
+
+// The field's value in ohms: a plain number, a number with a prefix letter
+// after it ("4.7k", "2M2" with the letter as the point, "R47", "470R"); k, K,
+// M, G and R, also as the Cyrillic к, К and М. Nothing for any other text.
+std::optional<double> readResistanceText(const std::string& text);
+
+}  // namespace qv::resistors
