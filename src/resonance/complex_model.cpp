@@ -4,8 +4,9 @@
 #include <limits>
 
 #include "core/text_format.h"
-#include "core/text_parse.h"
+#include "core/number_reader.h"
 #include "core/unit_selector.h"
+#include "resonance/lcr_units.h"
 
 namespace qv::resonance {
 
@@ -123,6 +124,15 @@ std::string shownValue(double value) {
 }
 
 ComplexModel::ComplexModel(PageHost& host) : host_(host) {
+    const std::vector<DisplayUnit> resistance = selectorUnits(UnitKind::Resistance);
+    catalogue_.selected(kR, kUnitR, resistance)
+        .selected(kL, kUnitL, selectorUnits(UnitKind::Inductance))
+        .selected(kC, kUnitC, selectorUnits(UnitKind::Capacitance))
+        .selected(kF, kUnitF, selectorUnits(UnitKind::Frequency))
+        .fixed(kOmega, DisplayUnit::decimal(Quantity::Other, "рад/с", 0), true)
+        .selected({kZ0Re, kZ0Im, kZ0Mod, kZ1Re, kZ1Im, kZ2Re, kZ2Im, kZ3Re, kZ3Im}, kUnitR, resistance)
+        .selected(kZ0Phase, kPhaseRadios, phaseUnits(), true);
+    exchange_.useCatalogue(catalogue_);
     exchange_.selection(kUnitL, unitL_)
         .selection(kUnitC, unitC_)
         .selection(kUnitR, unitR_)
@@ -156,11 +166,11 @@ void ComplexModel::initDialog() {
 void ComplexModel::command(int id) {
     switch (id) {
         case kToZ0:
-            readFields();
+            if (!readFields()) return;
             setZ0(seriesEquivalent(lcModeOf(lcMode_), w_.R, w_.L, w_.C, 2 * kPi * w_.F));
             break;
         case kFromZ0: {
-            readFields();
+            if (!readFields()) return;
             completeZ0();
             const Elements e = elementsOf(lcModeOf(lcMode_), w_.z0, 2 * kPi * w_.F);
             w_.R = e.R;
@@ -168,27 +178,33 @@ void ComplexModel::command(int id) {
             w_.C = e.C;
             break;
         }
-        case kToOmega: readFields(); break;
-        case kFromOmega:
-            readFields();
-            w_.F = readDouble(texts_[Omega]) / kPi / 2;
+        case kToOmega: if (!readFields()) return; break;
+        case kFromOmega: {
+            if (!readFields()) return;
+            const std::optional<double> omega = fieldValue(Omega, 2 * kPi * w_.F);
+            if (!omega) {
+                refuse(kOmega);
+                return;
+            }
+            w_.F = *omega / kPi / 2;
             break;
+        }
         case kZ0ToZ1:
         case kZ0ToZ2:
-            readFields();
+            if (!readFields()) return;
             completeZ0();
             (id == kZ0ToZ1 ? w_.z1 : w_.z2) = w_.z0;
             break;
-        case kZ1ToZ0: readFields(); setZ0(w_.z1); break;
-        case kZ2ToZ0: readFields(); setZ0(w_.z2); break;
-        case kZ3ToZ0: readFields(); setZ0(w_.z3); break;
-        case kSwapZ1Z2: readFields(); std::swap(w_.z1, w_.z2); break;
-        case kZ2ToZ1: readFields(); w_.z1 = w_.z2; break;
-        case kZ1ToZ2: readFields(); w_.z2 = w_.z1; break;
-        case kZ3ToZ1: readFields(); w_.z1 = w_.z3; break;
-        case kZ3ToZ2: readFields(); w_.z2 = w_.z3; break;
+        case kZ1ToZ0: if (!readFields()) return; setZ0(w_.z1); break;
+        case kZ2ToZ0: if (!readFields()) return; setZ0(w_.z2); break;
+        case kZ3ToZ0: if (!readFields()) return; setZ0(w_.z3); break;
+        case kSwapZ1Z2: if (!readFields()) return; std::swap(w_.z1, w_.z2); break;
+        case kZ2ToZ1: if (!readFields()) return; w_.z1 = w_.z2; break;
+        case kZ1ToZ2: if (!readFields()) return; w_.z2 = w_.z1; break;
+        case kZ3ToZ1: if (!readFields()) return; w_.z1 = w_.z3; break;
+        case kZ3ToZ2: if (!readFields()) return; w_.z2 = w_.z3; break;
         case kCalcZ3:
-            readFields();
+            if (!readFields()) return;
             w_.z3 = combine(operationOf(operation_), w_.z1, w_.z2);
             break;
         default: return;  // the phase radios convert nothing by themselves
@@ -208,21 +224,48 @@ void ComplexModel::updateMultipliers() {
     multF_ = unitMultiplier(UnitKind::Frequency, unitF_);
 }
 
-void ComplexModel::readFields() {
+std::optional<double> ComplexModel::fieldValue(Field field, double held) const {
+    const int id = kFieldIds[field];
+    if (form_.text(id) == kStaleText) return held;
+    return readNumberField(form_.text(id), catalogue_.unitOf(id, form_));
+}
+
+void ComplexModel::refuse(int id) {
+    host_.message(exchange_messages::kNumber);
+    host_.focusControl(id);
+}
+
+bool ComplexModel::readFields() {
     exchange_.read(form_, host_);  // text fields, selections and radios never fail
     updateMultipliers();
-    auto value = [this](Field f) { return readDouble(texts_[f]); };
-    w_.R = value(R) * multR_;
-    w_.L = value(L) * multL_;
-    w_.C = value(C) * multC_;
-    w_.F = value(F) * multF_;
-    w_.z0 = {value(Z0Re) * multR_, value(Z0Im) * multR_};
-    w_.z0Mod = value(Z0Mod) * multR_;
-    const double shownPhase = value(Z0Phase);
-    w_.z0Phase = phaseUnit_ == kPhaseDegrees ? shownPhase / 180 * kPi : shownPhase;
-    w_.z1 = {value(Z1Re) * multR_, value(Z1Im) * multR_};
-    w_.z2 = {value(Z2Re) * multR_, value(Z2Im) * multR_};
-    w_.z3 = {value(Z3Re) * multR_, value(Z3Im) * multR_};
+    const double phaseFactor = phaseUnit_ == kPhaseDegrees ? kPi / 180 : 1;
+    // Each field with its working value in SI units and the factor from the
+    // shown unit; omega is read by its own command only.
+    struct Slot {
+        Field field;
+        double* working;
+        double factor;
+    };
+    Working read = w_;
+    const Slot slots[] = {
+        {R, &read.R, multR_},        {L, &read.L, multL_},         {C, &read.C, multC_},
+        {F, &read.F, multF_},        {Z0Re, &read.z0.re, multR_},  {Z0Im, &read.z0.im, multR_},
+        {Z0Mod, &read.z0Mod, multR_}, {Z0Phase, &read.z0Phase, phaseFactor},
+        {Z1Re, &read.z1.re, multR_}, {Z1Im, &read.z1.im, multR_},  {Z2Re, &read.z2.re, multR_},
+        {Z2Im, &read.z2.im, multR_}, {Z3Re, &read.z3.re, multR_},  {Z3Im, &read.z3.im, multR_},
+    };
+    for (const Slot& slot : slots) {
+        const std::optional<double> value = fieldValue(slot.field, *slot.working / slot.factor);
+        if (!value) {
+            refuse(kFieldIds[slot.field]);
+            return false;
+        }
+        // A held value goes back unchanged: a unit changed since it was shown
+        // does not rescale a "--".
+        if (form_.text(kFieldIds[slot.field]) != kStaleText) *slot.working = *value * slot.factor;
+    }
+    w_ = read;
+    return true;
 }
 
 void ComplexModel::writeFields() {

@@ -4,12 +4,14 @@
 // impedance Z0 and back; and arithmetic on three impedances Z1, Z2, Z3.
 //
 // Every field of the tab is a text field: the tab writes each value with
-// "%.4G" and reads it back as a leading number (text that is not a number
-// reads as 0), so every value shown is rounded to four digits after each
-// command and read back in that form by the next one. A value that is not
-// finite (a division by zero, an overflow) is shown as "--".
+// "%.4G" and reads it back through the number reader in the unit its selector
+// shows, so every value shown is rounded to four digits after each command
+// and read back in that form by the next one. A text the reader refuses stops
+// the command with "Enter a number."; a value that is not finite (a division
+// by zero, an overflow) is shown as "--", which reads as the value held.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,8 @@ public:
     explicit ComplexModel(PageHost& host);
 
     Form& form() override { return form_; }
+    const FieldCatalogue* fieldCatalogue() const override { return &catalogue_; }
+    std::vector<int> exchangedIds() const override { return exchange_.ids(); }
     void initDialog() override;
     void command(int id) override;
     void selectionChanged(int id) override;
@@ -165,7 +169,14 @@ private:
     // The text fields in the order of the tab.
     enum Field { R, L, C, F, Omega, Z0Re, Z0Im, Z0Mod, Z0Phase, Z1Re, Z1Im, Z2Re, Z2Im, Z3Re, Z3Im, FieldCount };
 
-    void readFields();
+    // Reads every field into the working values; false (after "Enter a
+    // number.", with the field focused and the working values as they were)
+    // at the first text the reader refuses.
+    bool readFields();
+    // The value of a field's text in its display unit; held when it shows "--".
+    std::optional<double> fieldValue(Field field, double held) const;
+    // "Enter a number." for field id, which takes the focus.
+    void refuse(int id);
     void writeFields();
     void updateMultipliers();
     // In mode "Re;Im" derives |Z0| and its phase from the parts, in mode
@@ -175,6 +186,7 @@ private:
 
     PageHost& host_;
     Form form_;
+    FieldCatalogue catalogue_;  // the quantity and unit of every numeric field
     Exchange exchange_;
     std::array<std::string, FieldCount> texts_;
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "core/unit_selector.h"
+#include "resonance/unit_labels_page.h"
 #include "ui/page_widgets.h"
 #include "ui/svg_picture.h"
 
@@ -50,31 +51,37 @@ QVBoxLayout* arrowPair(QPushButton* there, QPushButton* back) {
 QGroupBox* circuitGroup() {
     auto* grid = new QGridLayout;
     // The frequency and omega on top: both sides use omega.
-    grid->addWidget(qv::ui::makeFieldLabel("Freq"), 0, 0);
-    grid->addWidget(qv::ui::makeEdit(kF), 0, 1);
+    QLineEdit* frequency = qv::ui::makeEdit(kF);
+    grid->addWidget(qv::ui::makeFieldLabel("Freq", frequency), 0, 0);
+    grid->addWidget(frequency, 0, 1);
     grid->addLayout(arrowPair(arrowButton(kToOmega, "-->"), arrowButton(kFromOmega, "<--")), 0, 2, 2, 1);
-    grid->addWidget(qv::ui::makeFieldLabel("W(2*pi*F)"), 0, 3);
-    grid->addWidget(qv::ui::makeEdit(kOmega), 0, 4);
+    QLineEdit* omega = qv::ui::makeEdit(kOmega);
+    grid->addWidget(qv::ui::makeFieldLabel("W(2*pi*F)", omega), 0, 3);
+    grid->addWidget(omega, 0, 4);
     grid->setRowMinimumHeight(2, 8);
 
     const std::pair<const char*, int> elements[] = {{"R", kR}, {"L", kL}, {"C", kC}};
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(qv::ui::makeFieldLabel(elements[i].first), 3 + i, 0);
-        grid->addWidget(qv::ui::makeEdit(elements[i].second), 3 + i, 1);
+        QLineEdit* edit = qv::ui::makeEdit(elements[i].second);
+        grid->addWidget(qv::ui::makeFieldLabel(elements[i].first, edit), 3 + i, 0);
+        grid->addWidget(edit, 3 + i, 1);
     }
     grid->addLayout(arrowPair(arrowButton(kToZ0, "-->"), arrowButton(kFromZ0, "<--")), 3, 2, 4, 1);
     const std::pair<const char*, int> z0[] = {
         {"Z0 Re", kZ0Re}, {"Z0 Im", kZ0Im}, {"|Z0|", kZ0Mod}, {"Фаза напряж.", kZ0Phase}};
     for (int i = 0; i < 4; ++i) {
-        grid->addWidget(qv::ui::makeFieldLabel(z0[i].first), 3 + i, 3);
-        grid->addWidget(qv::ui::makeEdit(z0[i].second), 3 + i, 4);
+        QLineEdit* edit = qv::ui::makeEdit(z0[i].second);
+        grid->addWidget(qv::ui::makeFieldLabel(z0[i].first, edit), 3 + i, 3);
+        grid->addWidget(edit, 3 + i, 4);
     }
     grid->setRowMinimumHeight(7, 8);
 
-    grid->addWidget(qv::ui::makeFieldLabel("L/C Mode"), 8, 0);
-    grid->addWidget(qv::ui::makeCombo(kLcMode, complex_texts::kLcModes), 8, 1);
-    grid->addWidget(qv::ui::makeFieldLabel("Z0 Mode"), 8, 3);
-    grid->addWidget(qv::ui::makeCombo(kZ0Mode, complex_texts::kZ0Modes), 8, 4);
+    QComboBox* lcMode = qv::ui::makeCombo(kLcMode, complex_texts::kLcModes);
+    QComboBox* z0Mode = qv::ui::makeCombo(kZ0Mode, complex_texts::kZ0Modes);
+    grid->addWidget(qv::ui::makeFieldLabel("L/C Mode", lcMode), 8, 0);
+    grid->addWidget(lcMode, 8, 1);
+    grid->addWidget(qv::ui::makeFieldLabel("Z0 Mode", z0Mode), 8, 3);
+    grid->addWidget(z0Mode, 8, 4);
     grid->addWidget(picture(kLcPicture, complex_pictures::kLrSeries), 9, 0, 1, 2);
     grid->addWidget(picture(kZ0Picture, complex_pictures::kZ0ReIm), 9, 3, 1, 2);
     grid->setRowStretch(9, 1);
@@ -85,10 +92,12 @@ QGroupBox* circuitGroup() {
 
 // One impedance as a row: its two parts.
 void impedanceRow(QGridLayout* grid, int row, const char* reLabel, int reId, const char* imLabel, int imId) {
-    grid->addWidget(qv::ui::makeFieldLabel(reLabel), row, 0);
-    grid->addWidget(qv::ui::makeEdit(reId), row, 1);
-    grid->addWidget(qv::ui::makeFieldLabel(imLabel), row, 2);
-    grid->addWidget(qv::ui::makeEdit(imId), row, 3);
+    QLineEdit* re = qv::ui::makeEdit(reId);
+    QLineEdit* im = qv::ui::makeEdit(imId);
+    grid->addWidget(qv::ui::makeFieldLabel(reLabel, re), row, 0);
+    grid->addWidget(re, row, 1);
+    grid->addWidget(qv::ui::makeFieldLabel(imLabel, im), row, 2);
+    grid->addWidget(im, row, 3);
 }
 
 // Z1 and Z2 with their copies from and to Z0 beside them, the exchange
@@ -114,8 +123,9 @@ QGroupBox* arithmeticGroup() {
 
     auto* operation = new QVBoxLayout;
     operation->setSpacing(2);
-    operation->addWidget(qv::ui::makeLabel("Operation"));
-    operation->addWidget(qv::ui::makeCombo(kOperation, complex_texts::kOperations));
+    QComboBox* operationCombo = qv::ui::makeCombo(kOperation, complex_texts::kOperations);
+    operation->addWidget(qv::ui::makeFieldLabel("Operation", operationCombo));
+    operation->addWidget(operationCombo);
     grid->addLayout(operation, 6, 1, 1, 2);
     grid->addWidget(qv::ui::makeButton(kCalcZ3, "Calc Z3"), 6, 3, Qt::AlignBottom);
     grid->setRowMinimumHeight(7, 8);
@@ -142,7 +152,9 @@ QGroupBox* unitsGroup(QWidget* owner) {
         {"Freq", qv::ui::makeCombo(kUnitF, unitItems(UnitKind::Frequency))},
     };
     for (const auto& [caption, combo] : combos) {
-        row->addWidget(qv::ui::makeLabel(caption));
+        QLabel* label = qv::ui::makeLabel(caption);
+        qv::ui::labelField(label, combo);
+        row->addWidget(label);
         row->addWidget(combo, 1);
         row->addSpacing(8);
     }
@@ -165,6 +177,7 @@ ComplexPage::ComplexPage(qv::ui::HostFactory& hosts, QWidget* parent)
     auto* page = new QVBoxLayout(this);
     page->addLayout(top, 1);
     page->addWidget(unitsGroup(this));
+    putUnitsBeside(this, *model_.fieldCatalogue());
 
     bind(model_);
 }

@@ -15,18 +15,19 @@ namespace qv::resonance {
 namespace {
 
 // "Calculate" at the left, the resonance results at the right: one pair alone,
-// several three pairs a row in edits sized for their four-digit texts.
+// several two pairs a row (each with its unit) in edits sized for their
+// four-digit texts.
 QLayout* resonanceRow(const LcrPageLayout& layout) {
     auto* results = new QGridLayout;
     const bool several = layout.resonanceResults.size() > 1;
-    const int pairs = several ? 3 : 1;
+    const int pairs = several ? 2 : 1;
     int i = 0;
     for (const qv::ui::Captioned& result : layout.resonanceResults) {
         const int row = i / pairs, column = (i % pairs) * 2;
-        results->addWidget(qv::ui::makeLabel(result.caption), row, column, Qt::AlignRight);
         // SerLCR's one result is exchanged at fifteen digits, ParLCR's are "%0.4g".
         QLineEdit* edit = several ? qv::ui::makeEdit(result.id, true, qv::ui::widestNumber(4))
                                   : qv::ui::makeEdit(result.id, true);
+        results->addWidget(qv::ui::makeFieldLabel(result.caption, edit), row, column, Qt::AlignRight);
         results->addWidget(edit, row, column + 1);
         ++i;
     }

@@ -41,7 +41,8 @@ void showLcrGraph(PageHost& host, const GraphChoice& choice, const Sweep& sweep,
     host.showGraph(*request);
 }
 
-void createLcrSweepFile(PageHost& host, const std::function<LcrSweepContent()>& calculate, int maxPoints) {
+void createLcrSweepFile(PageHost& host, const std::function<std::optional<LcrSweepContent>()>& calculate,
+                        int maxPoints) {
     std::optional<std::string> path = host.askSaveFileName(SaveFileRequest{});
     if (!path) return;
     SweepFile file;
@@ -51,7 +52,9 @@ void createLcrSweepFile(PageHost& host, const std::function<LcrSweepContent()>& 
     }
     // Everything is checked before anything is written: a refusal discards
     // the new file and leaves an existing one as it was.
-    const LcrSweepContent content = calculate();
+    const std::optional<LcrSweepContent> calculated = calculate();
+    if (!calculated) return;
+    const LcrSweepContent& content = *calculated;
     const Sweep& sweep = content.sweep;
     if (sweep.points > maxPoints) return;
     if (!(sweep.start > 0 && sweep.end > 0 && sweep.start < sweep.end && sweep.points > 2)) {

@@ -3,6 +3,7 @@
 // points, the "Show Graph" and the "Create File" command.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/graph_choice.h"
@@ -56,9 +57,10 @@ void showLcrGraph(PageHost& host, const GraphChoice& choice, const Sweep& sweep,
 
 // The "Create File" command: the save dialog, the file opened, then
 // calculate() (the page's resonance calculation, which reads the fields and
-// may show its own message), the range check, then the header and the rows.
-// A refused sweep leaves the chosen file as it was; a number of points beyond
-// maxPoints has been refused by the field's own message and writes nothing.
-void createLcrSweepFile(PageHost& host, const std::function<LcrSweepContent()>& calculate, int maxPoints);
+// may show its own message; none when a field was refused), the range check,
+// then the header and the rows. A refused sweep leaves the chosen file as it
+// was; a number of points beyond maxPoints writes nothing.
+void createLcrSweepFile(PageHost& host, const std::function<std::optional<LcrSweepContent>()>& calculate,
+                        int maxPoints);
 
 }  // namespace qv::resonance

@@ -1,6 +1,6 @@
 #include "resonance/lcr_units.h"
 
-#include "core/unit_selector.h"
+#include "core/constants.h"
 
 namespace qv::resonance {
 
@@ -20,6 +20,20 @@ void fillLcrUnitItems(Form& form, const LcrUnitIds& ids) {
     form[ids.c].items = unitScale(UnitKind::Capacitance).captions();
     form[ids.r].items = unitScale(UnitKind::Resistance).captions();
     form[ids.f].items = unitScale(UnitKind::Frequency).captions();
+}
+
+std::vector<DisplayUnit> selectorUnits(UnitKind kind) {
+    switch (kind) {
+        case UnitKind::Inductance: return unitSeries(Quantity::Inductance, unitItems(kind), -9);
+        case UnitKind::Capacitance: return unitSeries(Quantity::Capacitance, unitItems(kind), -12);
+        case UnitKind::Resistance: return unitSeries(Quantity::Resistance, unitItems(kind), -3);
+        case UnitKind::Frequency: break;
+    }
+    return unitSeries(Quantity::Frequency, unitItems(UnitKind::Frequency), -3);
+}
+
+std::vector<DisplayUnit> phaseUnits() {
+    return {DisplayUnit::decimal(Quantity::Angle, "рад", 0), DisplayUnit::scaled(Quantity::Angle, "°", kPi / 180)};
 }
 
 bool readLcrFields(const Exchange& exchange, const Form& form, PageHost& host, LcrUnits& units) {

@@ -3,9 +3,13 @@
 // capacitance, resistance and frequency), the multipliers they stand for, and
 // the field exchange that keeps the multipliers in step with the selectors.
 
+#include <vector>
+
 #include "core/exchange.h"
+#include "core/field_catalogue.h"
 #include "core/form.h"
 #include "core/page_host.h"
+#include "core/unit_selector.h"
 
 namespace qv::resonance {
 
@@ -32,6 +36,12 @@ struct LcrUnits {
 void exchangeLcrUnits(Exchange& exchange, const LcrUnitIds& ids, LcrUnits& units);
 // Gives the selectors their items.
 void fillLcrUnitItems(Form& form, const LcrUnitIds& ids);
+
+// The display units of a selector's items, for the field catalogue: "мкГн"
+// is 10^-6 H, "mГц" 10^-3 Hz.
+std::vector<DisplayUnit> selectorUnits(UnitKind kind);
+// The phase shown in radians (radio index 0) or in degrees (index 1).
+std::vector<DisplayUnit> phaseUnits();
 
 // Reads every field; false (after the framework's message) at the first that
 // fails. The multipliers follow the selectors only when every field was read.

@@ -1,5 +1,6 @@
 #include "resonance/par_lcr_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -24,6 +25,11 @@ constexpr double kLowEdgeLimit = 1.058260084;
 
 const std::vector<int> kCalculatedRadios = {kCalcL, kCalcC, kCalcF};
 const std::vector<int> kFixedRadios = {kFixedQ, kFixedR};
+const std::vector<int> kPhaseRadios = {kRadians, kDegrees};
+const std::vector<int> kPointResultIds = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointIcI0};
+const std::vector<int> kResonanceResultIds = {kRho, kF0, kZmax, kFZmax, kFLow, kFHigh};
+// The fields the page writes numbers into.
+const std::vector<int> kNumericIds = {kL, kC, kF, kQ, kR, kPointFreq, kStart, kEnd, kPoints};
 
 // The values of a frequency point that the graphs draw.
 enum GraphValue { kValueModZ, kValuePhase, kValueIcI0 };
@@ -101,6 +107,19 @@ ParLcrPoint parLcrPoint(double f, double L, double R, double d, double omega0) {
 }
 
 ParLcrModel::ParLcrModel(qv::PageHost& host) : host_(host) {
+    const std::vector<DisplayUnit> frequency = selectorUnits(UnitKind::Frequency);
+    const std::vector<DisplayUnit> resistance = selectorUnits(UnitKind::Resistance);
+    catalogue_.selected(kL, kUnitL, selectorUnits(UnitKind::Inductance))
+        .selected(kC, kUnitC, selectorUnits(UnitKind::Capacitance))
+        .selected(kF, kUnitF, frequency)
+        .plain(kQ)
+        .selected(kR, kUnitR, resistance)
+        .selected({kPointFreq, kStart, kEnd, kF0, kFZmax, kFLow, kFHigh}, kUnitF, frequency, true)
+        .selected({kPointImZ, kPointReZ, kPointModZ, kRho, kZmax}, kUnitR, resistance, true)
+        .selected(kPointPhase, kPhaseRadios, phaseUnits(), true)
+        .plain(kPointIcI0)
+        .plain(kPoints);
+    exchange_.useCatalogue(catalogue_);
     exchange_.number(kL, lShown_)
         .number(kC, cShown_)
         .number(kR, rShown_)
@@ -114,7 +133,7 @@ ParLcrModel::ParLcrModel(qv::PageHost& host) : host_(host) {
         .number(kStart, start_)
         .number(kEnd, end_)
         .radio({kScaleLin, kScaleLog}, scale_)
-        .radio({kRadians, kDegrees}, phaseUnit_)
+        .radio(kPhaseRadios, phaseUnit_)
         .integerInRange(kPoints, points_, kLcrMinPoints, kLcrMaxPoints)
         .radio(kFixedRadios, fixed_)
         .radio(kCalculatedRadios, calculated_)
@@ -139,10 +158,14 @@ void ParLcrModel::initDialog() {
 
 void ParLcrModel::command(int id) {
     switch (id) {
-        case kCalculate: calculateResonance(); break;
+        case kCalculate:
+            if (readFields()) calculateResonance();
+            break;
         case kPointCalculate:
+            if (readFields()) pointCommand();
+            break;
         case kRadians:
-        case kDegrees: pointCommand(); break;
+        case kDegrees: phaseClicked(); break;
         case kShowGraph: showGraph(); break;
         case kCreateFile: createFile(); break;
         case kFormulas: host_.showFormulas(kFormulasDialog); break;
@@ -150,22 +173,51 @@ void ParLcrModel::command(int id) {
         case kCalcC:
         case kCalcF:
         case kFixedQ:
-        case kFixedR:
-            // A failed read refuses the click: the mode held stays in force,
-            // and the radios and read-only states show it.
-            if (!readFields()) {
-                form_.setRadioIndex(kCalculatedRadios, calculated_);
-                form_.setRadioIndex(kFixedRadios, fixed_);
-            }
-            updateReadOnly();
-            break;
+        case kFixedR: modeClicked(); break;
         default: break;
     }
 }
 
-bool ParLcrModel::readFields() { return readLcrFields(exchange_, form_, host_, units_); }
+bool ParLcrModel::readFields() { return readLcrFields(exchange_, written_.forReading(form_), host_, units_); }
 
-void ParLcrModel::writeFields() { writeLcrFields(exchange_, form_, units_); }
+void ParLcrModel::writeFields() {
+    writeLcrFields(exchange_, form_, units_);
+    markStale(form_, std::vector<int>(stale_.begin(), stale_.end()));
+    written_.remember(form_, kNumericIds);
+}
+
+std::vector<int> ParLcrModel::resultIds() const {
+    std::vector<int> ids = kPointResultIds;
+    ids.insert(ids.end(), kResonanceResultIds.begin(), kResonanceResultIds.end());
+    // The calculated one of L, C, F (F also without a calculated parameter,
+    // as the calculation takes it), and Q or R, whichever is not fixed.
+    ids.push_back(calculated_ == 0 ? kL : calculated_ == 1 ? kC : kF);
+    if (fixed_ == 0) ids.push_back(kR);
+    if (fixed_ == 1) ids.push_back(kQ);
+    return ids;
+}
+
+void ParLcrModel::modeClicked() {
+    const int calculatedBefore = calculated_, fixedBefore = fixed_;
+    if (!readFields()) {
+        // A failed read refuses the click: the mode held stays in force, and
+        // the radios and read-only states show it.
+        form_.setRadioIndex(kCalculatedRadios, calculated_);
+        form_.setRadioIndex(kFixedRadios, fixed_);
+    } else if (calculated_ != calculatedBefore || fixed_ != fixedBefore) {
+        // No result outlives the mode it was computed in; inputs keep their
+        // text, and one marked "--" in a mode passed through shows its value again.
+        const std::vector<int> results = resultIds();
+        const std::set<int> wasStale = stale_;
+        stale_ = std::set<int>(results.begin(), results.end());
+        Form written = form_;
+        exchange_.write(written);
+        for (int id : wasStale)
+            if (!stale_.count(id)) form_.setText(id, written.text(id));
+        markStale(form_, results);
+    }
+    updateReadOnly();
+}
 
 void ParLcrModel::updateReadOnly() {
     calculatedStates().apply(form_, calculated_);
@@ -173,10 +225,6 @@ void ParLcrModel::updateReadOnly() {
 }
 
 bool ParLcrModel::calculateResonance() {
-    // A field that fails to read has shown its message; the calculation goes on
-    // with the values the page holds.
-    readFields();
-
     const double L = lShown_ * units_.multL;
     const double C = cShown_ * units_.multC;
     const double F = fShown_ * units_.multF;
@@ -230,6 +278,8 @@ bool ParLcrModel::calculateResonance() {
     if (calculated_ == 1) cShown_ = C_ / units_.multC;
     if (calculated_ != 0 && calculated_ != 1) fShown_ = f0_ / units_.multF;
     if (fixed_ == 0) rShown_ = R_ / units_.multR;
+    for (int id : resultIds())
+        if (std::find(kPointResultIds.begin(), kPointResultIds.end(), id) == kPointResultIds.end()) stale_.erase(id);
     writeFields();
     return true;
 }
@@ -243,6 +293,17 @@ bool ParLcrModel::calculatePoint(double f) {
     return true;
 }
 
+void ParLcrModel::phaseClicked() {
+    const int before = phaseUnit_;
+    if (!readFields()) {
+        // A refused field stops the click: the radios show the unit held.
+        phaseUnit_ = before;
+        form_.setRadioIndex(kPhaseRadios, before);
+        return;
+    }
+    pointCommand();
+}
+
 void ParLcrModel::pointCommand() {
     // A refused resonance calculation has shown its message; the point is then
     // computed from the circuit of the last calculation that succeeded.
@@ -253,6 +314,7 @@ void ParLcrModel::pointCommand() {
     modZText_ = format("%.4g", point_.modZ / units_.multR);
     phaseText_ = format("%.4g", phaseInUnit(point_.phase, phaseUnit_));
     icI0Text_ = format("%.4g", point_.icI0);
+    for (int id : kPointResultIds) stale_.erase(id);
     writeFields();
 }
 
@@ -275,7 +337,8 @@ void ParLcrModel::showGraph() {
 void ParLcrModel::createFile() {
     createLcrSweepFile(
         host_,
-        [this] {
+        [this]() -> std::optional<LcrSweepContent> {
+            if (!readFields()) return std::nullopt;
             // A refused resonance calculation has shown its message; the sweep
             // then runs with the circuit of the last one that succeeded, as the
             // point and graph commands do.

@@ -9,13 +9,16 @@
 // impedance and Ic/I0 at one frequency, and sweeps a frequency range into the
 // graph window or into a tab-separated file.
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/exchange.h"
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
 #include "resonance/lcr_units.h"
+#include "resonance/page_written_texts.h"
 
 namespace qv::resonance {
 
@@ -98,27 +101,43 @@ public:
     explicit ParLcrModel(qv::PageHost& host);
 
     Form& form() override { return form_; }
+    const FieldCatalogue* fieldCatalogue() const override { return &catalogue_; }
+    std::vector<int> exchangedIds() const override { return exchange_.ids(); }
     void initDialog() override;
     void command(int id) override;
 
 private:
     // Reads every field in the tab's order; false after the first that failed
-    // (its message has been shown, the fields after it keep their values).
+    // (its message has been shown and the field focused, the fields after it
+    // keep their values).
     bool readFields();
+    // Writes every field; a result not computed in the present mode shows "--".
     void writeFields();
     void updateReadOnly();
+    // A click on a "Calc. Par" or "Fixed Par" radio.
+    void modeClicked();
+    // The fields that are results in the mode, the point results among them.
+    std::vector<int> resultIds() const;
 
-    // Button 1180; false when an input was not positive (nothing written back).
+    // The resonance calculation on the fields as read; false when an input
+    // was not positive (nothing written back).
     bool calculateResonance();
     // The single-frequency calculation for f in hertz; false (with the message) for f <= 0.
     bool calculatePoint(double f);
+    // The point command on the fields as read.
     void pointCommand();
+    // A click on a phase-unit radio: the point command in the new unit.
+    void phaseClicked();
     void showGraph();
     void createFile();
 
     qv::PageHost& host_;
     Form form_;
-    Exchange exchange_;  // every field, in the order the tab reads them
+    FieldCatalogue catalogue_;  // the quantity and unit of every numeric field
+    Exchange exchange_;         // every field, in the order the tab reads them
+    PageWrittenTexts written_;
+    // The results not computed since the mode changed: they show "--".
+    std::set<int> stale_;
 
     // Fields in display units.
     double lShown_ = 1, cShown_ = 1, fShown_ = 1, q_ = 1, rShown_ = 1;

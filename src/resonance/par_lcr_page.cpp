@@ -1,6 +1,7 @@
 #include "resonance/par_lcr_page.h"
 
 #include "resonance/lcr_page.h"
+#include "resonance/unit_labels_page.h"
 
 namespace qv::resonance {
 
@@ -34,6 +35,7 @@ ParLcrPage::ParLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
     layout.graphView.showGraph = kShowGraph;
     layout.graphView.createFile = kCreateFile;
     layOutLcrPage(this, layout);
+    putUnitsBeside(this, *model_.fieldCatalogue());
     bind(model_);
 }
 

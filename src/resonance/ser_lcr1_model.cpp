@@ -8,6 +8,7 @@
 #include "core/text_format.h"
 #include "core/unit_selector.h"
 #include "resonance/lcr_sweep.h"
+#include "resonance/lcr_units.h"
 
 namespace qv::resonance {
 
@@ -53,7 +54,24 @@ const ResultField kResultFields[] = {
     {kPhaseU1, "%.4f"},     {kCurrentMod, "%.4g"}, {kCurrentPhase, "%.4g"},
 };
 
-const char* const kMissingResult = "--";
+const char* const kMissingResult = kStaleText;
+
+// The units of a selector's items, for the field catalogue.
+std::vector<DisplayUnit> selectorUnits(SerLcr1Unit unit) {
+    const std::vector<std::string> symbols = serLcr1UnitScale(unit).captions();
+    switch (unit) {
+        case SerLcr1Unit::Inductance: return unitSeries(Quantity::Inductance, symbols, -9);
+        case SerLcr1Unit::Capacitance: return unitSeries(Quantity::Capacitance, symbols, -15);
+        case SerLcr1Unit::Resistance: return unitSeries(Quantity::Resistance, symbols, -3);
+        case SerLcr1Unit::Frequency: break;
+    }
+    return unitSeries(Quantity::Frequency, symbols, -3);
+}
+
+// The phases are shown in radians, or in degrees while "PhGrad" is checked:
+// the check box read as a radio group whose first button (id 0, on no page)
+// stands for its unchecked state.
+const UnitControl kPhaseUnitControl{0, kPhGrad};
 
 // The values of a point that the graphs draw.
 enum GraphValue { kValueModZ0, kValuePhaseU1, kValueModU1U0, kValueCurrentMod, kValueCurrentPhase };
@@ -119,6 +137,20 @@ const UnitScale& serLcr1UnitScale(SerLcr1Unit unit) {
 std::vector<std::string> serLcr1GraphTypes() { return captionsOf(kGraphTypes, &GraphType::caption); }
 
 SerLcr1Model::SerLcr1Model(PageHost& host) : host_(host) {
+    for (const InputField& input : kInputFields) {
+        const UnitSelector& selector = kUnitSelectors[input.unitSlot];
+        // The start and end frequency stand away from the selector that sets their unit.
+        const bool shownBeside = input.edit == kStart || input.edit == kEnd;
+        catalogue_.selected(input.edit, selector.combo, selectorUnits(selector.unit), shownBeside);
+    }
+    catalogue_.selected(kF0, kUnitF, selectorUnits(SerLcr1Unit::Frequency), true)
+        .fixed(ser_lcr1_ids::kModZ0, DisplayUnit::decimal(Quantity::Resistance, "Om", 0), true)
+        .plain(kModU1U0)
+        .plain(kModU2U0)
+        .selected({kPhaseU1, kCurrentPhase}, kPhaseUnitControl, phaseUnits(), true)
+        .fixed(kCurrentMod, DisplayUnit::decimal(Quantity::Other, "A/V", 0), true)
+        .plain(kPoints);
+    exchange_.useCatalogue(catalogue_);
     for (int slot = 0; slot < kUnitSlotCount; ++slot) {
         units_[slot] = kUnitSelectors[slot].initialIndex;
         exchange_.unit(kUnitSelectors[slot].combo, units_[slot]);
@@ -199,9 +231,7 @@ bool SerLcr1Model::calc() {
 }
 
 void SerLcr1Model::graph() {
-    // A field that fails to read has shown its message; the graph goes on
-    // with the values held.
-    calc();
+    if (!calc()) return;
 
     const double start = si_[kInStart];
     const double end = si_[kInEnd] > start ? si_[kInEnd] : 2 * start;

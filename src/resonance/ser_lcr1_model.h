@@ -36,6 +36,8 @@ public:
     explicit SerLcr1Model(PageHost& host);
 
     Form& form() override { return form_; }
+    const FieldCatalogue* fieldCatalogue() const override { return &catalogue_; }
+    std::vector<int> exchangedIds() const override { return exchange_.ids(); }
     void initDialog() override;
     void command(int id) override;
 
@@ -52,7 +54,7 @@ private:
                   kResultCount };
 
     // Reads every field in the tab's order; false (after the framework's
-    // message) at the first one that fails. A refused count of points is not
+    // message, with the field focused) at the first one that fails. A refused count of points is not
     // kept: the count held before stays.
     bool readFields();
     void writeFields();
@@ -64,6 +66,7 @@ private:
 
     PageHost& host_;
     Form form_;
+    FieldCatalogue catalogue_;  // the quantity and unit of every numeric field
     Exchange exchange_;
 
     std::array<int, kUnitSlotCount> units_{};

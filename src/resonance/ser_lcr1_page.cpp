@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "resonance/unit_labels_page.h"
 #include "ui/page_sections.h"
 #include "ui/page_widgets.h"
 #include "ui/svg_picture.h"
@@ -37,8 +38,9 @@ QLayout* inputsColumn() {
     auto* grid = new QGridLayout;
     int row = 0;
     for (const InputRow& input : rows) {
-        grid->addWidget(qv::ui::makeFieldLabel(input.caption), row, 0);
-        grid->addWidget(qv::ui::makeEdit(input.edit, false, kWidestFixed), row, 1);
+        QLineEdit* edit = qv::ui::makeEdit(input.edit, false, kWidestFixed);
+        grid->addWidget(qv::ui::makeFieldLabel(input.caption, edit), row, 0);
+        grid->addWidget(edit, row, 1);
         grid->addWidget(qv::ui::makeCombo(input.unit, serLcr1UnitScale(input.scale).captions()), row, 2);
         ++row;
     }
@@ -62,8 +64,9 @@ QLayout* resultsGrid() {
     for (const qv::ui::Captioned& result : results) {
         const int row = i / 2, column = (i % 2) * 2;
         const bool fixed = result.id != kCurrentMod && result.id != kCurrentPhase;
-        grid->addWidget(qv::ui::makeFieldLabel(result.caption), row, column);
-        grid->addWidget(qv::ui::makeEdit(result.id, true, fixed ? kWidestFixed : kWidestShort), row, column + 1);
+        QLineEdit* edit = qv::ui::makeEdit(result.id, true, fixed ? kWidestFixed : kWidestShort);
+        grid->addWidget(qv::ui::makeFieldLabel(result.caption, edit), row, column);
+        grid->addWidget(edit, row, column + 1);
         ++i;
     }
     grid->setColumnStretch(1, 1);
@@ -74,16 +77,20 @@ QLayout* resultsGrid() {
 // The sweep: start, end and count, the scale and phase checks, the graph type and "Graph".
 QLayout* sweepGrid() {
     auto* grid = new QGridLayout;
-    grid->addWidget(qv::ui::makeFieldLabel("StartFreq"), 0, 0);
-    grid->addWidget(qv::ui::makeEdit(kStart, false, kWidestShort), 0, 1);
-    grid->addWidget(qv::ui::makeFieldLabel("EndFreq"), 0, 2);
-    grid->addWidget(qv::ui::makeEdit(kEnd, false, kWidestShort), 0, 3);
-    grid->addWidget(qv::ui::makeFieldLabel("NumPoints"), 0, 4);
-    grid->addWidget(qv::ui::makeEdit(kPoints, false, "-2147483648"), 0, 5);
+    QLineEdit* start = qv::ui::makeEdit(kStart, false, kWidestShort);
+    QLineEdit* end = qv::ui::makeEdit(kEnd, false, kWidestShort);
+    QLineEdit* points = qv::ui::makeEdit(kPoints, false, "-2147483648");
+    grid->addWidget(qv::ui::makeFieldLabel("StartFreq", start), 0, 0);
+    grid->addWidget(start, 0, 1);
+    grid->addWidget(qv::ui::makeFieldLabel("EndFreq", end), 0, 2);
+    grid->addWidget(end, 0, 3);
+    grid->addWidget(qv::ui::makeFieldLabel("NumPoints", points), 0, 4);
+    grid->addWidget(points, 0, 5);
     grid->addWidget(qv::ui::makeCheck(kLogScale, "LogScale"), 1, 1);
     grid->addWidget(qv::ui::makeCheck(kPhGrad, "PhGrad"), 1, 3);
-    grid->addWidget(qv::ui::makeFieldLabel("GraphType"), 2, 0);
-    grid->addWidget(qv::ui::makeCombo(kGraphType, serLcr1GraphTypes()), 2, 1, 1, 3);
+    QComboBox* graphType = qv::ui::makeCombo(kGraphType, serLcr1GraphTypes());
+    grid->addWidget(qv::ui::makeFieldLabel("GraphType", graphType), 2, 0);
+    grid->addWidget(graphType, 2, 1, 1, 3);
     grid->addWidget(qv::ui::makeButton(kGraph, "Graph"), 2, 5);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -107,6 +114,7 @@ SerLcr1Page::SerLcr1Page(qv::ui::HostFactory& hosts, QWidget* parent)
     whole->addWidget(qv::ui::makeGroup("", resultsGrid()));
     whole->addWidget(qv::ui::makeGroup("", sweepGrid()));
     setLayout(whole);
+    putUnitsBeside(this, *model_.fieldCatalogue());
     bind(model_);
 }
 

@@ -1,6 +1,8 @@
 #include "resonance/ser_lcr_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,10 @@ const std::vector<int> kScaleRadios = {kScaleLin, kScaleLog};
 const std::vector<int> kPhaseRadios = {kRadians, kDegrees};
 const std::vector<int> kGraphRadios = {kGraphZPhase, kGraphUcPhase, kGraphZUc};
 const int kResultIds[5] = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointUcU0};
+// The fields the page writes numbers into.
+const std::vector<int> kNumericIds = {kL,         kC,         kF,         kQ,          kR,         kDeltaF,
+                                      kPointFreq, kPointImZ,  kPointReZ,  kPointModZ,  kPointPhase, kPointUcU0,
+                                      kStart,     kEnd,       kPoints,    kRho};
 
 // The values of a frequency point that the graphs draw.
 enum GraphValue { kValueModZ, kValuePhase, kValueUcU0 };
@@ -64,6 +70,19 @@ SerLcrPoint serLcrPoint(double L, double C, double R, double f) {
 }
 
 SerLcrModel::SerLcrModel(PageHost& host) : host_(host) {
+    const std::vector<DisplayUnit> frequency = selectorUnits(UnitKind::Frequency);
+    const std::vector<DisplayUnit> resistance = selectorUnits(UnitKind::Resistance);
+    catalogue_.selected(kL, kUnitL, selectorUnits(UnitKind::Inductance))
+        .selected(kC, kUnitC, selectorUnits(UnitKind::Capacitance))
+        .selected(kF, kUnitF, frequency)
+        .plain(kQ)
+        .selected(kR, kUnitR, resistance)
+        .selected({kDeltaF, kPointFreq, kStart, kEnd}, kUnitF, frequency, true)
+        .selected({kPointImZ, kPointReZ, kPointModZ, kRho}, kUnitR, resistance, true)
+        .selected(kPointPhase, kPhaseRadios, phaseUnits(), true)
+        .plain(kPointUcU0)
+        .plain(kPoints);
+    exchange_.useCatalogue(catalogue_);
     exchange_.number(kL, l_)
         .number(kC, c_)
         .number(kR, r_)
@@ -94,7 +113,9 @@ void SerLcrModel::initDialog() {
 
 void SerLcrModel::command(int id) {
     switch (id) {
-        case kCalculate: resonance(); break;
+        case kCalculate:
+            if (readFields()) resonance();
+            break;
         case kPointCalculate: pointCommand(); break;
         case kShowGraph: graph(); break;
         case kCreateFile: createFile(); break;
@@ -104,24 +125,53 @@ void SerLcrModel::command(int id) {
         case kCalcF:
         case kFixedQ:
         case kFixedR:
-        case kFixedDeltaF:
-            // A failed read refuses the click: the mode held stays in force,
-            // and the radios and read-only states show it.
-            if (!readFields()) {
-                form_.setRadioIndex(kCalculatedRadios, calculated_);
-                form_.setRadioIndex(kFixedRadios, fixed_);
-            }
-            setReadOnlyStates(calculated_, fixed_);
-            break;
+        case kFixedDeltaF: modeClicked(); break;
         case kRadians:
         case kDegrees: phaseUnitClicked(); break;
         default: break;
     }
 }
 
-bool SerLcrModel::readFields() { return readLcrFields(exchange_, form_, host_, units_); }
+bool SerLcrModel::readFields() { return readLcrFields(exchange_, written_.forReading(form_), host_, units_); }
 
-void SerLcrModel::writeFields() { writeLcrFields(exchange_, form_, units_); }
+void SerLcrModel::writeFields() {
+    writeLcrFields(exchange_, form_, units_);
+    markStale(form_, std::vector<int>(stale_.begin(), stale_.end()));
+    written_.remember(form_, kNumericIds);
+}
+
+std::vector<int> SerLcrModel::resultIds(int calculated, int fixed) const {
+    std::vector<int> ids(std::begin(kResultIds), std::end(kResultIds));
+    ids.push_back(kRho);
+    const int calculatedIds[] = {kL, kC, kF};
+    ids.push_back(calculatedIds[static_cast<int>(calculatedOf(calculated))]);
+    const int fixedIds[] = {kQ, kR, kDeltaF};
+    for (int i = 0; i < 3; ++i)
+        if (i != static_cast<int>(fixedOf(fixed))) ids.push_back(fixedIds[i]);
+    return ids;
+}
+
+void SerLcrModel::modeClicked() {
+    const int calculatedBefore = calculated_, fixedBefore = fixed_;
+    if (!readFields()) {
+        // A failed read refuses the click: the mode held stays in force, and
+        // the radios and read-only states show it.
+        form_.setRadioIndex(kCalculatedRadios, calculated_);
+        form_.setRadioIndex(kFixedRadios, fixed_);
+    } else if (calculatedOf(calculated_) != calculatedOf(calculatedBefore) || fixedOf(fixed_) != fixedOf(fixedBefore)) {
+        // No result outlives the mode it was computed in; inputs keep their
+        // text, and one marked "--" in a mode passed through shows its value again.
+        const std::vector<int> results = resultIds(calculated_, fixed_);
+        const std::set<int> wasStale = stale_;
+        stale_ = std::set<int>(results.begin(), results.end());
+        Form written = form_;
+        exchange_.write(written);
+        for (int id : wasStale)
+            if (!stale_.count(id)) form_.setText(id, written.text(id));
+        markStale(form_, results);
+    }
+    setReadOnlyStates(calculated_, fixed_);
+}
 
 SerLcrModel::Calculated SerLcrModel::calculatedOf(int index) {
     return index == 0 ? Calculated::L : index == 1 ? Calculated::C : Calculated::F;
@@ -138,10 +188,6 @@ void SerLcrModel::setReadOnlyStates(int calculated, int fixed) {
 }
 
 bool SerLcrModel::resonance() {
-    // A field that fails to read has shown its message; the calculation goes
-    // on with the values held.
-    readFields();
-
     const Calculated calc = calculatedOf(calculated_);
     const Fixed fix = fixedOf(fixed_);
 
@@ -206,6 +252,8 @@ bool SerLcrModel::resonance() {
     if (fix != Fixed::R) r_ = w_.R / units_.multR;
     if (fix != Fixed::DeltaF) deltaF_ = w_.deltaF / units_.multF;
     rhoShown_ = std::sqrt(w_.L) / std::sqrt(w_.C) / units_.multR;
+    for (int id : resultIds(calculated_, fixed_))
+        if (std::find(std::begin(kResultIds), std::end(kResultIds), id) == std::end(kResultIds)) stale_.erase(id);
     writeFields();
     return true;
 }
@@ -219,6 +267,9 @@ bool SerLcrModel::computePoint(double f) {
 }
 
 void SerLcrModel::pointCommand() {
+    if (!readFields()) return;
+    // A refused resonance calculation has shown its message; the point is then
+    // computed from the circuit of the last one that succeeded.
     resonance();
     if (!computePoint(pointFreq_ * units_.multF)) {
         host_.message(ser_lcr_messages::kNotPositive);
@@ -231,29 +282,33 @@ void SerLcrModel::pointCommand() {
     results_[3] = format("%.4g", phaseInUnit(p.phase, phaseUnit_));
     results_[4] = format("%.4g", p.ucU0);
     shownPhaseUnit_ = phaseUnit_ == kPhaseDegrees ? kPhaseDegrees : kPhaseRadians;
+    for (int id : kResultIds) stale_.erase(id);
     writeFields();
 }
 
 void SerLcrModel::phaseUnitClicked() {
-    const bool read = readFields();
-    // The radio now checked decides, whatever the read left in the members.
-    const int now = form_.radioIndex(kPhaseRadios);
+    const int before = phaseUnit_;
+    if (!readFields()) {
+        // A refused field stops the click: the radios show the unit held.
+        phaseUnit_ = before;
+        form_.setRadioIndex(kPhaseRadios, before);
+        return;
+    }
+    const int now = phaseUnit_;
     if (now != kPhaseRadians && now != kPhaseDegrees) return;
     // The shown text is converted only when its unit really changes: a second
-    // click on the checked radio would otherwise convert it once more.
-    if (now != shownPhaseUnit_) {
+    // click on the checked radio would otherwise convert it once more. A
+    // phase not computed in the present mode stays "--".
+    if (stale_.count(kPointPhase)) {
+        results_[3] = kStaleText;
+    } else if (now != shownPhaseUnit_) {
         double shown = readDouble(form_.text(kPointPhase));
         results_[3] = format("%.4g", convertShownPhase(shown, now == kPhaseDegrees));
         shownPhaseUnit_ = now;
     } else {
         results_[3] = form_.text(kPointPhase);
     }
-    if (read) {
-        writeFields();
-    } else {
-        // The other members may be stale: only the phase text changes.
-        form_.setText(kPointPhase, results_[3]);
-    }
+    writeFields();
 }
 
 void SerLcrModel::graph() {
@@ -276,7 +331,8 @@ void SerLcrModel::graph() {
 void SerLcrModel::createFile() {
     createLcrSweepFile(
         host_,
-        [this] {
+        [this]() -> std::optional<LcrSweepContent> {
+            if (!readFields()) return std::nullopt;
             resonance();
             return lcrSweepContent({start_, end_, points_, scale_ == 1}, units_, phaseUnit_, "Uc/U0", [this](double hertz) {
                 computePoint(hertz);

@@ -9,13 +9,16 @@
 // the graph window or writes the sweep into a tab-separated file.
 
 #include <array>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/exchange.h"
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
 #include "resonance/lcr_units.h"
+#include "resonance/page_written_texts.h"
 
 namespace qv::resonance {
 
@@ -83,6 +86,8 @@ public:
     explicit SerLcrModel(PageHost& host);
 
     Form& form() override { return form_; }
+    const FieldCatalogue* fieldCatalogue() const override { return &catalogue_; }
+    std::vector<int> exchangedIds() const override { return exchange_.ids(); }
     void initDialog() override;
     void command(int id) override;
 
@@ -99,13 +104,19 @@ private:
     enum class Fixed { Q, R, DeltaF };
 
     // Reads every field in the tab's order; false (after the framework's
-    // message) at the first field that fails. The multipliers follow the unit
-    // selectors only when every field was read.
+    // message, with the field focused) at the first field that fails. The
+    // multipliers follow the unit selectors only when every field was read.
     bool readFields();
+    // Writes every field; a result not computed in the present mode shows "--".
     void writeFields();
     void setReadOnlyStates(int calculated, int fixed);
+    // A click on a "Calc. Par" or "Fixed Par" radio.
+    void modeClicked();
+    // The fields that are results in the mode, the point results among them.
+    std::vector<int> resultIds(int calculated, int fixed) const;
 
-    // The commands.
+    // The commands. resonance() works on the fields as read; false when an
+    // input is not positive (after its message, nothing written back).
     bool resonance();
     void pointCommand();
     void phaseUnitClicked();
@@ -120,7 +131,11 @@ private:
 
     PageHost& host_;
     Form form_;
-    Exchange exchange_;  // every field, in the order the tab reads them
+    FieldCatalogue catalogue_;  // the quantity and unit of every numeric field
+    Exchange exchange_;         // every field, in the order the tab reads them
+    PageWrittenTexts written_;
+    // The results not computed since the mode changed: they show "--".
+    std::set<int> stale_;
 
     // Display values, as the fields show them.
     double l_ = 1, c_ = 1, f_ = 1, q_ = 1, r_ = 1, deltaF_ = 1;

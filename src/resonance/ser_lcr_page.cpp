@@ -1,6 +1,7 @@
 #include "resonance/ser_lcr_page.h"
 
 #include "resonance/lcr_page.h"
+#include "resonance/unit_labels_page.h"
 
 namespace qv::resonance {
 
@@ -33,6 +34,7 @@ SerLcrPage::SerLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
     layout.graphView.showGraph = kShowGraph;
     layout.graphView.createFile = kCreateFile;
     layOutLcrPage(this, layout);
+    putUnitsBeside(this, *model_.fieldCatalogue());
     bind(model_);
 }
 

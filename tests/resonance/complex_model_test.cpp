@@ -363,22 +363,52 @@ TEST_F(ComplexModelTest, FrequencyAndOmegaConvertBothWays) {
     }
 }
 
-TEST_F(ComplexModelTest, EveryFieldIsRoundedAndNonNumbersReadAsZero) {
+TEST_F(ComplexModelTest, EveryFieldIsRoundedAndEveryTextThatIsNoNumberIsRefused) {
     set(kR, "12.3456");
-    set(kL, "abc");
-    set(kZ1Re, "2.71828e3x");
-    set(kZ2Im, "");
+    set(kZ1Re, "2.71828e3");
     set(kZ3Re, "1e-20");
     click(kToOmega);
     EXPECT_EQ(text(kR), "12.35");
-    EXPECT_EQ(text(kL), "0");
     EXPECT_EQ(text(kZ1Re), "2718");
-    EXPECT_EQ(text(kZ2Im), "0");
     EXPECT_EQ(text(kZ3Re), "1E-020");
     EXPECT_TRUE(host.messages.empty());
 
+    // A refused text stops every command at its field: nothing is written
+    // back and the working values stay as they were.
+    const struct {
+        int id;
+        const char* typed;
+    } refused[] = {{kL, "abc"}, {kZ1Re, "2.71828e3x"}, {kZ2Im, ""}, {kF, "4,7,1"}, {kZ0Phase, "1e309"}};
+    for (int command : {kToZ0, kFromZ0, kToOmega, kZ0ToZ1, kSwapZ1Z2, kCalcZ3}) {
+        for (const auto& r : refused) {
+            SCOPED_TRACE(::testing::Message() << command << " " << r.id << " \"" << r.typed << "\"");
+            qv::testing::FakePageHost freshHost;
+            ComplexModel fresh(freshHost);
+            fresh.initDialog();
+            fresh.form().setText(r.id, r.typed);
+            const std::map<int, qv::Control> before = fresh.form().controls();
+            const double heldL = fresh.working().L, heldZ1 = fresh.working().z1.re;
+            fresh.command(command);
+            EXPECT_EQ(freshHost.messages, std::vector<std::string>{"Enter a number."});
+            EXPECT_EQ(freshHost.focused, std::vector<int>{r.id});
+            for (const auto& [id, control] : before) EXPECT_EQ(fresh.form().text(id), control.text) << id;
+            EXPECT_EQ(fresh.working().L, heldL);
+            EXPECT_EQ(fresh.working().z1.re, heldZ1);
+        }
+    }
+    // omega is read by its own command only.
+    set(kOmega, "abc");
+    click(kToZ0);
+    EXPECT_TRUE(host.messages.empty());
+    set(kOmega, "abc");
+    click(kFromOmega);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(host.focused, std::vector<int>{kOmega});
+    host.messages.clear();
+
     // A unit change converts nothing until the next command, which reads the
     // same text in the new unit.
+    set(kOmega, "1");
     set(kL, "1");
     select(kUnitL, 2);
     EXPECT_EQ(text(kL), "1");
@@ -472,3 +502,34 @@ TEST_F(ComplexModelTest, DivisionsByZeroShowDashesOnlyWhereTheyReach) {
 }
 
 }  // namespace
+
+TEST_F(ComplexModelTest, EngineeringEntryIsReadInTheFieldsUnit) {
+    // The initial units: "мкГн", "пФ", "Ом", "Гц"; written back "%.4G".
+    const struct {
+        int id;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {kL, "4m7", "4700"},           {kL, "100nH", "0.1"},   {kC, "0.1u", "1E+005"}, {kC, "4,7", "4.7"},
+        {kR, "4k7", "4700"},           {kR, "4.7 кОм", "4700"}, {kR, "2m", "0.002"},   {kF, "10kHz", "1E+004"},
+        {kF, "1/(2*pi*1k*100n)", "1592"}, {kZ1Re, "2*4k7", "9400"}, {kZ0Phase, "90°", "90"},
+        {kZ0Phase, "1.5708rad", "90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        set(c.id, c.typed);
+        click(kToOmega);
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(text(c.id), c.shown);
+    }
+    // A field showing "--" reads as the value held, not rescaled by a unit
+    // chosen since: 5 ohm shows as 0.005 in kOhm.
+    set(kZ2Re, "5");
+    click(kToOmega);
+    set(kZ2Re, "--");
+    select(kUnitR, 2);
+    click(kSwapZ1Z2);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(text(kZ1Re), "0.005");
+    EXPECT_EQ(text(kZ2Re), "9400");
+}

@@ -32,7 +32,9 @@ struct PageCase {
     std::set<std::string> labels;
 };
 
-const std::set<std::string> kUnitLabels = {"L", "C", "R", "Freq"};
+// The selectors' labels, and the units beside the fields in the initial
+// units: ohms, hertz and degrees.
+const std::set<std::string> kUnitLabels = {"L", "C", "R", "Freq", "Ом", "Гц", "°"};
 
 std::set<std::string> with(std::set<std::string> a, const std::set<std::string>& b) {
     a.insert(b.begin(), b.end());

@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -518,7 +519,9 @@ TEST_F(ParLcrModelTest, ARefusedResonanceLeavesThePointToTheLastCircuit) {
 // Fields are read in a fixed order; at the first that fails its message is
 // shown, the fields after it keep their values, and the calculation goes on
 // with what the page holds (writing the held values back).
-TEST_F(ParLcrModelTest, FieldsAreReadInOrderUpToTheFirstFailure) {
+// A refused field stops the calculation: it takes the focus, and no field,
+// choice or result is written back.
+TEST_F(ParLcrModelTest, ARefusedFieldStopsTheCalculationWithEveryFieldAsTyped) {
     struct Field {
         int id;
         int position;  // in the reading order
@@ -559,14 +562,13 @@ TEST_F(ParLcrModelTest, FieldsAreReadInOrderUpToTheFirstFailure) {
     const Failure failures[] = {
         {kL, 0, "abc", "Enter a number.", "100"},
         {kC, 1, "", "Enter a number.", "100"},
-        {kR, 2, "1,5", "Enter a number.", "10"},
-        {kQ, 3, "q", "Enter a number.", nullptr},
-        {kF, 4, "1..2", "Enter a number.", nullptr},
+        {kR, 2, "1,5,1", "Enter a number.", "10"},
+        {kR, 2, "1e309", "Enter a number.", "10"},
         {kPointFreq, 5, "12abc", "Enter a number.", "1"},
         {kStart, 10, "x", "Enter a number.", "1"},
         {kEnd, 11, "--1", "Enter a number.", "100"},
         {kPoints, 14, "abc", "Enter an integer.", "200"},
-        // Out of range: the count is taken over before the check fails.
+        {kPoints, 14, "2.5", "Enter an integer.", "200"},
         {kPoints, 14, "1", "Enter an integer between 2 and 10000.", "1"},
         {kPoints, 14, "10001", "Enter an integer between 2 and 10000.", "10001"},
     };
@@ -592,20 +594,14 @@ TEST_F(ParLcrModelTest, FieldsAreReadInOrderUpToTheFirstFailure) {
         EXPECT_EQ(h.focused, std::vector<int>{failure.id});
         for (const Field& field : fields) {
             if (field.id == failure.id) continue;
-            EXPECT_EQ(f.text(field.id), field.position < failure.position ? field.typed : field.oldText)
-                << "field " << field.id;
+            EXPECT_EQ(f.text(field.id), field.typed) << "field " << field.id;
         }
-        if (failure.shownAfter) {
-            EXPECT_EQ(f.text(failure.id), failure.shownAfter);
-        }
-        for (const Choice& r : radios)
-            EXPECT_EQ(f.radioIndex(r.group), r.position < failure.position ? r.typed : r.old) << r.group.front();
-        for (const Unit& u : units) EXPECT_EQ(f.selection(u.id), u.old) << "unit " << u.id;
+        EXPECT_EQ(f.text(failure.id), failure.text);
+        for (const Choice& r : radios) EXPECT_EQ(f.radioIndex(r.group), r.typed) << r.group.front();
+        for (const Unit& u : units) EXPECT_EQ(f.selection(u.id), u.typed) << "unit " << u.id;
 
-        // The calculation used the values taken: F0 from L and C in uH and pF.
-        const double L = (failure.position > 0 ? 200 : 100) * 1e-6;
-        const double C = (failure.position > 1 ? 150 : 100) * 1e-12;
-        const double f0 = 1 / (2 * kPi * std::sqrt(L * C));
+        // F0 is still that of the calculation before: L and C of 100 uH and pF.
+        const double f0 = 1 / (2 * kPi * std::sqrt(100e-6 * 100e-12));
         EXPECT_NEAR(number(f.text(kF)), f0, f0 * 1e-12);
     }
 }
@@ -623,7 +619,7 @@ TEST_F(ParLcrModelTest, AModeRadioRefusedByAFailedReadShowsTheHeldModeAgain) {
         int clicked;
     } cases[] = {
         {2, 1, kL, "abc", "Enter a number.", kCalcL},
-        {2, 1, kR, "1,5", "Enter a number.", kFixedQ},
+        {2, 1, kR, "1,5,1", "Enter a number.", kFixedQ},
         {0, 0, kF, "", "Enter a number.", kCalcC},
         {1, 0, kStart, "x", "Enter a number.", kFixedR},
         {1, 1, kPoints, "1", "Enter an integer between 2 and 10000.", kCalcF},
@@ -790,8 +786,7 @@ TEST_F(ParLcrModelTest, ACountOutsideTheFieldRangeLeavesAnExistingFileAsItWas) {
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        // The failed reading has taken the 1 over, which the sweep check refuses.
-        {"1", {"Enter an integer between 2 and 10000.", kLcrRange}},
+        {"1", {"Enter an integer between 2 and 10000."}},
         {"10001", {"Enter an integer between 2 and 10000."}},
     };
     const std::string path = tempPath("keep.txt");
@@ -862,3 +857,109 @@ TEST_F(ParLcrModelTest, FormulasWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every field that is a result in the mode (calculated 0 L, 1 C, 2 F; fixed 0 Q, 1 R).
+std::set<int> parResultsOf(int calculated, int fixed) {
+    std::set<int> ids = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointIcI0,
+                         kRho,      kF0,       kZmax,      kFZmax,      kFLow,      kFHigh};
+    const int calculatedField[] = {kL, kC, kF};
+    ids.insert(calculatedField[calculated]);
+    ids.insert(fixed == 0 ? kR : kQ);
+    return ids;
+}
+
+}  // namespace
+
+TEST_F(ParLcrModelTest, AModeChangeShowsEveryResultOfTheNewModeAsNotComputed) {
+    const std::vector<int> calcRadios = {kCalcL, kCalcC, kCalcF};
+    const std::vector<int> fixedRadios = {kFixedQ, kFixedR};
+    const std::vector<int> fields = {kL,         kC,         kF,     kQ,     kR,     kPointFreq, kStart,
+                                     kEnd,       kPoints,    kPointImZ, kPointReZ, kPointModZ, kPointPhase,
+                                     kPointIcI0, kRho,       kF0,    kZmax,  kFZmax, kFLow,      kFHigh};
+    for (int calculated = 0; calculated < 3; ++calculated) {
+        for (int fixed = 0; fixed < 2; ++fixed) {
+            SCOPED_TRACE(::testing::Message() << "calculated " << calculated << ", fixed " << fixed);
+            FakeHost h;
+            ParLcrModel m(h);
+            qv::testing::ModelDriver driver(m, kRadioGroups);
+            m.initDialog();
+            // The same circuit in every mode: 100 uH, 100 pF, F0, R 10 and Q 100.
+            driver.set(kL, "100"), driver.set(kC, "100"), driver.set(kR, "10");
+            driver.set(kF, "1591549.43091895"), driver.set(kQ, "100");
+            driver.click(calcRadios[static_cast<size_t>((calculated + 1) % 3)]);
+            driver.click(fixedRadios[static_cast<size_t>(1 - fixed)]);
+            driver.click(kPointCalculate);
+            const std::map<int, qv::Control> before = m.form().controls();
+            driver.click(calcRadios[static_cast<size_t>(calculated)]);
+            driver.click(fixedRadios[static_cast<size_t>(fixed)]);
+            EXPECT_TRUE(h.messages.empty());
+            const std::set<int> results = parResultsOf(calculated, fixed);
+            for (int id : fields) {
+                if (results.count(id))
+                    EXPECT_EQ(m.form().text(id), "--") << id;
+                else
+                    EXPECT_EQ(m.form().text(id), before.at(id).text) << id;
+            }
+            // The point command, also run by a phase radio, fills every result again.
+            driver.click(kRadians);
+            EXPECT_TRUE(h.messages.empty());
+            for (int id : results) EXPECT_NE(m.form().text(id), "--") << id;
+        }
+    }
+}
+
+TEST_F(ParLcrModelTest, AResultThatIsNotFiniteNeverBlocksTheNextCommand) {
+    // R = 1e-320 ohm gives Q = inf: a read-only result, then, with "Q"
+    // fixed, an input still showing the page's own "inf".
+    typeExampleCircuit();
+    user.set(kR, "1e-320");
+    user.click(kCalculate);
+    ASSERT_EQ(text(kQ), "inf");
+    for (int id : {kPointCalculate, kFixedQ, kFixedR, kFixedQ, kCalcC, kCalcF, kDegrees}) {
+        SCOPED_TRACE(id);
+        user.click(id);
+        EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+    }
+    EXPECT_EQ(form().radioIndex({kFixedQ, kFixedR}), 0);
+    user.set(kQ, "inf1");
+    user.click(kFixedR);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(form().radioIndex({kFixedQ, kFixedR}), 0);
+}
+
+TEST_F(ParLcrModelTest, APhaseRadioRefusedByAFailedReadKeepsThePhaseAndItsUnit) {
+    typeExampleCircuit();
+    user.click(kPointCalculate);
+    const std::string phase = text(kPointPhase);
+    user.set(kStart, "4,7,1");
+    user.click(kRadians);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(host.focused, std::vector<int>{kStart});
+    EXPECT_EQ(text(kPointPhase), phase);
+    EXPECT_EQ(form().radioIndex({kRadians, kDegrees}), 1);
+}
+
+TEST_F(ParLcrModelTest, EngineeringEntryIsReadInTheFieldsUnit) {
+    // The unit selectors in "мГн", "нФ", "кОм" and "кГц"; F calculated with R fixed.
+    const struct {
+        int id;
+        const char* typed;
+        const char* shown;  // the field rewritten in its own unit
+    } cases[] = {
+        {kL, "100u", "0.1"},   {kL, "2.2mH", "2.2"},  {kC, "4n7", "4.7"},     {kC, "0.1u", "100"},
+        {kC, "47pF", "0.047"}, {kR, "4k7", "4.7"},     {kR, "4.7kOhm", "4.7"}, {kR, "2m", "2e-006"},
+        {kR, "470", "470"},    {kR, "4,7", "4.7"},     {kPointFreq, "10kHz", "10"},
+        {kPointFreq, "1/(2*pi*1k*100n)", "1.59154943091895"},
+    };
+    user.select(kUnitL, 2), user.select(kUnitC, 1), user.select(kUnitR, 2), user.select(kUnitF, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        user.set(kL, "1"), user.set(kC, "1"), user.set(kR, "1"), user.set(kPointFreq, "1");
+        user.set(c.id, c.typed);
+        user.click(kPointCalculate);
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(text(c.id), c.shown);
+    }
+}

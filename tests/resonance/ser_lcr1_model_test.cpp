@@ -262,9 +262,18 @@ TEST_F(SerLcr1ModelTest, ResultsThatCannotBeComputedShowDashesNotStaleValues) {
     user.click(kCalc);
     EXPECT_EQ(text(kModZ0), "551.0550");
     EXPECT_EQ(text(kCurrentPhase), "36.2");
-    // A text that is not a number reads as 0 without a message: L = 0 and R1 = 0.
+    // A text that is not a number is refused and changes nothing.
     user.set(kL, "abc");
     user.set(kR1, "0");
+    user.click(kCalc);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(host.focused, std::vector<int>{kL});
+    EXPECT_EQ(text(kL), "abc");
+    EXPECT_EQ(text(kR1), "0");
+    EXPECT_EQ(text(kModZ0), "551.0550");
+    // L = 0 and R1 = 0: F0 is infinite, the chain divides by zero.
+    host.messages.clear();
+    user.set(kL, "0");
     user.click(kCalc);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(text(kL), "0.0000");
@@ -285,7 +294,9 @@ TEST_F(SerLcr1ModelTest, CountOfPointsIsRefusedOutsideItsRangeAndNeverUsed) {
         {"-5", "Enter an integer between 1 and 10000.", 200},
         {"99999999999", "Enter an integer.", 200},
         {"12abc", "Enter an integer.", 200},
+        {"2.5", "Enter an integer.", 200},
         {"10000", nullptr, 10000},
+        {"1k", nullptr, 1000},
         {"1", nullptr, 10},   // below 10 a graph draws 10 points
         {"3", nullptr, 10},
         {"9", nullptr, 10},
@@ -312,6 +323,12 @@ TEST_F(SerLcr1ModelTest, CountOfPointsIsRefusedOutsideItsRangeAndNeverUsed) {
         }
         freshHost.messages.clear();
         fresh.command(kGraph);
+        if (k.message) {
+            // "Graph" stops at the same field.
+            EXPECT_EQ(freshHost.messages, std::vector<std::string>{k.message});
+            EXPECT_TRUE(freshHost.graphs.empty());
+            continue;
+        }
         ASSERT_EQ(freshHost.graphs.size(), 1u);
         const qv::GraphRequest& g = freshHost.graphs[0];
         EXPECT_EQ(g.unitX, "Гц");  // the sweep is handed over in hertz
@@ -320,9 +337,9 @@ TEST_F(SerLcr1ModelTest, CountOfPointsIsRefusedOutsideItsRangeAndNeverUsed) {
         EXPECT_EQ(g.x.size(), k.graphPoints);
         EXPECT_EQ(g.y1.size(), k.graphPoints);
         EXPECT_EQ(g.y2.size(), k.graphPoints);
-        // A refused count kept PhGrad as it was (degrees); an accepted one took it (radians).
+        // An accepted count took PhGrad (radians) with it.
         const double phase0 = std::arg(Physics{kInitial, g.x[0]}.u1());
-        EXPECT_NEAR(g.y2[0], k.message ? degrees(phase0) : phase0, 1e-9);
+        EXPECT_NEAR(g.y2[0], phase0, 1e-9);
     }
 }
 
@@ -469,3 +486,49 @@ TEST_F(SerLcr1ModelTest, FailedSweepPointsGiveErrorCountAndNoWindow) {
 }
 
 }  // namespace
+
+TEST_F(SerLcr1ModelTest, EngineeringEntryIsReadInTheFieldsUnit) {
+    // The initial units: L "мГ", R2 "Om", R3 "kOm", C "pF", frequencies "кГц".
+    const struct {
+        int id;
+        const char* typed;
+        const char* shown;  // the field rewritten in its own unit
+    } cases[] = {
+        {kL, "100u", "0.1000"},           {kL, "1мГ", "1.0000"},      {kC, "4n7", "4700.0000"},
+        {kC, "0.1nF", "100.0000"},        {kR3, "4k7", "4.7000"},     {kR3, "4.7kΩ", "4.7000"},
+        {kR2, "2m", "0.0020"},            {kR2, "4,7", "4.7000"},     {kR2, "2R2", "2.2000"},
+        {kTestFreq, "10kHz", "10.0000"},  {kStart, "1/(2*pi*1k*100n)", "1.592"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        qv::testing::FakePageHost freshHost;
+        SerLcr1Model fresh(freshHost);
+        fresh.initDialog();
+        fresh.form().setText(c.id, c.typed);
+        fresh.command(kCalc);
+        EXPECT_TRUE(freshHost.messages.empty());
+        EXPECT_EQ(fresh.form().text(c.id), c.shown);
+    }
+}
+
+TEST_F(SerLcr1ModelTest, ARefusedFieldStopsCalcAndGraphWithEveryFieldAsTyped) {
+    const struct {
+        int id;
+        const char* typed;
+    } cases[] = {{kL, "abc"}, {kR1, "4,7,1"}, {kC, "1e309"}, {kTestFreq, ""}, {kEnd, "1.2.3"}};
+    for (int command : {kCalc, kGraph}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << command << " " << c.id << " \"" << c.typed << "\"");
+            qv::testing::FakePageHost freshHost;
+            SerLcr1Model fresh(freshHost);
+            fresh.initDialog();
+            fresh.form().setText(c.id, c.typed);
+            const std::map<int, qv::Control> before = fresh.form().controls();
+            fresh.command(command);
+            EXPECT_EQ(freshHost.messages, std::vector<std::string>{"Enter a number."});
+            EXPECT_EQ(freshHost.focused, std::vector<int>{c.id});
+            EXPECT_TRUE(freshHost.graphs.empty());
+            for (const auto& [id, control] : before) EXPECT_EQ(fresh.form().text(id), control.text) << id;
+        }
+    }
+}

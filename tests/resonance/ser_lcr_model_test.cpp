@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -62,6 +63,7 @@ protected:
     SerLcrModelTest() : model(host), user(model, kGroups) { model.initDialog(); }
 
     qv::Form& form() { return model.form(); }
+    static std::vector<int> fixedRadios() { return {kFixedQ, kFixedR, kFixedDeltaF}; }
     double number(int id) { return std::strtod(form().text(id).c_str(), nullptr); }
     void mode(int calculated, int fixed) {
         form().setRadioIndex({kCalcL, kCalcC, kCalcF}, calculated);
@@ -247,7 +249,7 @@ TEST_F(SerLcrModelTest, AModeRadioRefusedByAFailedReadShowsTheHeldModeAgain) {
     } cases[] = {
         {2, 1, kL, "abc", "Enter a number.", kCalcC},
         {2, 1, kC, "", "Enter a number.", kFixedQ},
-        {0, 0, kF, "1,5", "Enter a number.", kCalcF},
+        {0, 0, kF, "1,5,1", "Enter a number.", kCalcF},
         {1, 2, kPointFreq, "x", "Enter a number.", kFixedR},
         {0, 2, kPoints, "20000", "Enter an integer between 2 and 10000.", kCalcC},
     };
@@ -373,16 +375,23 @@ TEST_F(SerLcrModelTest, PhaseRadiosConvertTheShownText) {
     EXPECT_EQ(form().text(kPointPhase), "0");
 }
 
-TEST_F(SerLcrModelTest, PhaseRadioAfterAFailedReadConvertsByTheCheckedRadio) {
+TEST_F(SerLcrModelTest, APhaseRadioRefusedByAFailedReadKeepsThePhaseInItsUnit) {
     form().setRadioIndex({kRadians, kDegrees}, 0);
     model.command(kPointCalculate);
     user.set(kPointPhase, "1.571");
-    user.set(kL, "x");  // the read stops here, before the phase unit
+    user.set(kL, "x");
     user.click(kDegrees);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(host.focused, std::vector<int>{kL});
+    EXPECT_EQ(form().text(kPointPhase), "1.571");
+    EXPECT_EQ(form().radioIndex({kRadians, kDegrees}), 0);
+    EXPECT_EQ(form().text(kL), "x");
+
+    // With the field good again the same click converts the shown phase.
+    user.set(kL, "1");
+    user.click(kDegrees);
     EXPECT_EQ(form().text(kPointPhase), "90.01");
     EXPECT_EQ(form().radioIndex({kRadians, kDegrees}), 1);
-    EXPECT_EQ(form().text(kL), "x");
 }
 
 TEST_F(SerLcrModelTest, ReadOnlyStatesOfEveryMode) {
@@ -402,55 +411,164 @@ TEST_F(SerLcrModelTest, ReadOnlyStatesOfEveryMode) {
     EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(SerLcrModelTest, FieldsAreReadInOrderUpToTheFirstFailure) {
-    // Calculating F with R fixed from L and C: what reached the calculation
-    // shows in F and Q, and the fields after the failure are written back with
-    // their previous values. Typed: L 200 uH, C 50 pF, R 20, point 3, start 5,
-    // end 50, N 300, then one field spoilt.
-    struct Case {
+TEST_F(SerLcrModelTest, ARefusedFieldStopsEveryCommandWithTheFieldsAsTheyWere) {
+    // Typed: L 200 uH, C 50 pF, R 20, point 3, start 5, end 50, N 300, then
+    // one field spoilt. Every command stops at the field, focuses it, and
+    // writes nothing back: no result, no graph, no file.
+    const struct {
         int badId;
         const char* badText;
         const char* message;
-        double L, C, R;  // the SI values the calculation used
-        std::vector<std::pair<int, const char*>> shownAfter;
+    } cases[] = {
+        {kL, "x", "Enter a number."},
+        {kC, "1,5,1", "Enter a number."},
+        {kR, "abc", "Enter a number."},
+        {kPointFreq, "", "Enter a number."},
+        {kEnd, "5x", "Enter a number."},
+        {kStart, "1e309", "Enter a number."},
+        {kPoints, "abc", "Enter an integer."},
+        {kPoints, "2.5", "Enter an integer."},
+        {kPoints, "20000", "Enter an integer between 2 and 10000."},
+        {kPoints, "1", "Enter an integer between 2 and 10000."},
     };
-    const Case cases[] = {
-        {kL, "x", "Enter a number.", 1e-6, 1e-12, 1, {{kL, "1"}, {kC, "1"}, {kR, "1"}}},
-        {kC, "1,5", "Enter a number.", 200e-6, 1e-12, 1, {{kL, "200"}, {kC, "1"}, {kR, "1"}, {kPointFreq, "1"}}},
-        {kR, "abc", "Enter a number.", 200e-6, 50e-12, 1, {{kR, "1"}, {kPointFreq, "1"}, {kStart, "1"}, {kEnd, "100"}}},
-        {kPointFreq, "", "Enter a number.", 200e-6, 50e-12, 20, {{kPointFreq, "1"}, {kStart, "1"}, {kPoints, "200"}}},
-        {kEnd, "5x", "Enter a number.", 200e-6, 50e-12, 20,
-         {{kPointFreq, "3"}, {kStart, "5"}, {kEnd, "100"}, {kPoints, "200"}}},
-        {kPoints, "abc", "Enter an integer.", 200e-6, 50e-12, 20, {{kStart, "5"}, {kEnd, "50"}, {kPoints, "200"}}},
-        // Out of range: already taken over when the range check refuses it.
-        {kPoints, "20000", "Enter an integer between 2 and 10000.", 200e-6, 50e-12, 20,
-         {{kEnd, "50"}, {kPoints, "20000"}}},
-        {kPoints, "1", "Enter an integer between 2 and 10000.", 200e-6, 50e-12, 20, {{kPoints, "1"}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(qv::format("%d = \"%s\"", c.badId, c.badText));
-        FakeHost fresh;
-        SerLcrModel m(fresh);
-        m.initDialog();
-        qv::Form& f = m.form();
-        f.setText(kL, "200"), f.setText(kC, "50"), f.setText(kR, "20");
-        f.setText(kPointFreq, "3"), f.setText(kStart, "5"), f.setText(kEnd, "50"), f.setText(kPoints, "300");
-        // Read after the number of points: the calculated parameter and the units.
-        f.setRadioIndex({kCalcL, kCalcC, kCalcF}, 0);
-        f.setSelection(kUnitR, 2);
-        f.setText(c.badId, c.badText);
-        m.command(kCalculate);
-        EXPECT_EQ(fresh.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(fresh.focused, std::vector<int>{c.badId});
-        auto shown = [&f](int id) { return std::strtod(f.text(id).c_str(), nullptr); };
-        EXPECT_TRUE(nearRel(shown(kF), 1 / (kTwoPi * std::sqrt(c.L * c.C)), 1e-12)) << f.text(kF);
-        EXPECT_TRUE(nearRel(shown(kQ), std::sqrt(c.L / c.C) / c.R, 1e-12)) << f.text(kQ);
-        // Mode and units were not read: F is still the calculated one, rho in ohms.
-        EXPECT_EQ(f.radioIndex({kCalcL, kCalcC, kCalcF}), 2);
-        EXPECT_EQ(f.selection(kUnitR), 1);
-        EXPECT_TRUE(nearRel(shown(kRho), std::sqrt(c.L / c.C), 1e-12)) << f.text(kRho);
-        for (const auto& [id, text] : c.shownAfter) EXPECT_EQ(f.text(id), text) << id;
+    TempFolder folder;
+    for (int command : {kCalculate, kPointCalculate, kShowGraph, kCreateFile}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(qv::format("command %d, %d = \"%s\"", command, c.badId, c.badText));
+            FakeHost fresh;
+            const std::string path = folder.path() + qv::format("/sweep%d.txt", command);
+            fresh.saveAnswer = path;
+            SerLcrModel m(fresh);
+            m.initDialog();
+            qv::Form& f = m.form();
+            f.setText(kL, "200"), f.setText(kC, "50"), f.setText(kR, "20");
+            f.setText(kPointFreq, "3"), f.setText(kStart, "5"), f.setText(kEnd, "50"), f.setText(kPoints, "300");
+            f.setText(c.badId, c.badText);
+            const std::map<int, qv::Control> before = f.controls();
+            m.command(command);
+            EXPECT_EQ(fresh.messages, std::vector<std::string>{c.message});
+            EXPECT_EQ(fresh.focused, std::vector<int>{c.badId});
+            for (const auto& [id, control] : before) EXPECT_EQ(f.text(id), control.text) << id;
+            EXPECT_TRUE(fresh.graphs.empty());
+            EXPECT_TRUE(readFile(path).empty());
+        }
     }
+}
+
+TEST_F(SerLcrModelTest, EngineeringEntryIsReadInTheFieldsUnit) {
+    // L in "мкГн", C in "пФ", R in "Ом"; F calculated with R fixed.
+    const struct {
+        int id;
+        const char* typed;
+        double si;  // the value in SI units the calculation takes
+    } cases[] = {
+        {kL, "100u", 100e-6},       {kL, "0.1mH", 100e-6},       {kL, "1/(2*pi*1k*100n)", 1 / (kTwoPi * 1e-4)},
+        {kC, "100n", 100e-9},       {kC, "0,1nF", 100e-12},      {kC, "4n7", 4.7e-9},
+        {kR, "4k7", 4700},          {kR, "4.7kΩ", 4700},         {kR, "2m", 2e-3},
+        {kR, "2R2", 2.2},           {kR, "R47", 0.47},           {kR, "4,7", 4.7},
+        {kR, "2*4k7", 9400},        {kR, "4.7 кОм", 4700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        user.set(kL, "100"), user.set(kC, "100"), user.set(kR, "10");
+        user.set(c.id, c.typed);
+        host.messages.clear();
+        model.command(kCalculate);
+        EXPECT_TRUE(host.messages.empty());
+        const SerLcrModel::Working& w = model.working();
+        const double taken = c.id == kL ? w.L : c.id == kC ? w.C : w.R;
+        EXPECT_TRUE(nearRel(taken, c.si, 1e-12)) << taken;
+        // The field is rewritten with the number in its own unit.
+        const double multiplier = c.id == kL ? 1e-6 : c.id == kC ? 1e-12 : 1;
+        EXPECT_TRUE(nearRel(number(c.id), c.si / multiplier, 1e-12)) << form().text(c.id);
+    }
+    // A prefix in a field without a unit multiplies; the count of points takes a whole number.
+    user.set(kPoints, "1k");
+    user.set(kR, "10");
+    model.command(kCalculate);
+    EXPECT_EQ(form().text(kPoints), "1000");
+}
+
+TEST_F(SerLcrModelTest, AModeChangeShowsEveryResultOfTheNewModeAsNotComputed) {
+    const std::vector<int> calcRadios = {kCalcL, kCalcC, kCalcF};
+    const std::vector<int> fixedRadios = {kFixedQ, kFixedR, kFixedDeltaF};
+    const std::vector<int> pointResults = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointUcU0};
+    const int calculatedField[] = {kL, kC, kF};
+    const int fixedField[] = {kQ, kR, kDeltaF};
+    for (int calculated = 0; calculated < 3; ++calculated) {
+        for (int fixed = 0; fixed < 3; ++fixed) {
+            SCOPED_TRACE(qv::format("calculated %d, fixed %d", calculated, fixed));
+            FakeHost fresh;
+            SerLcrModel m(fresh);
+            qv::testing::ModelDriver driver(m, kGroups);
+            m.initDialog();
+            driver.set(kL, "100"), driver.set(kC, "100"), driver.set(kR, "10");
+            m.command(kPointCalculate);
+            // Into the mode from the other one of each group, so that both groups change.
+            driver.click(calcRadios[static_cast<size_t>((calculated + 1) % 3)]);
+            driver.click(fixedRadios[static_cast<size_t>((fixed + 1) % 3)]);
+            m.command(kPointCalculate);
+            const std::map<int, qv::Control> before = m.form().controls();
+            driver.click(calcRadios[static_cast<size_t>(calculated)]);
+            driver.click(fixedRadios[static_cast<size_t>(fixed)]);
+            EXPECT_TRUE(fresh.messages.empty());
+
+            std::set<int> results(pointResults.begin(), pointResults.end());
+            results.insert({kRho, calculatedField[calculated]});
+            for (int i = 0; i < 3; ++i)
+                if (i != fixed) results.insert(fixedField[i]);
+            for (int id : {kL, kC, kF, kQ, kR, kDeltaF, kRho, kPointImZ, kPointReZ, kPointModZ, kPointPhase,
+                           kPointUcU0, kPointFreq, kStart, kEnd, kPoints}) {
+                if (results.count(id))
+                    EXPECT_EQ(m.form().text(id), "--") << id;
+                else
+                    EXPECT_EQ(m.form().text(id), before.at(id).text) << id;
+            }
+            // A phase-unit click keeps a phase not computed.
+            driver.click(kRadians);
+            EXPECT_EQ(m.form().text(kPointPhase), "--");
+            driver.click(kDegrees);
+
+            // The next calculation fills the results of the mode, and the
+            // point fills its own: the "--" never makes a command fail.
+            m.command(kCalculate);
+            EXPECT_TRUE(fresh.messages.empty());
+            for (int id : results) {
+                const bool point = std::find(pointResults.begin(), pointResults.end(), id) != pointResults.end();
+                EXPECT_EQ(m.form().text(id) == "--", point) << id;
+            }
+            m.command(kPointCalculate);
+            for (int id : results) EXPECT_NE(m.form().text(id), "--") << id;
+        }
+    }
+    // A click on the radio already checked changes no mode and marks nothing.
+    user.set(kL, "100"), user.set(kC, "100"), user.set(kR, "10");
+    model.command(kPointCalculate);
+    const std::string q = form().text(kQ);
+    user.click(kCalcF);
+    user.click(kFixedR);
+    EXPECT_EQ(form().text(kQ), q);
+    EXPECT_NE(form().text(kPointImZ), "--");
+}
+
+TEST_F(SerLcrModelTest, AResultThatIsNotFiniteNeverBlocksTheNextCommand) {
+    // R = 1e-320 ohm gives Q = inf. Q is then a read-only result, and after
+    // "Q" is chosen as the fixed parameter an input still showing the page's
+    // own "inf": neither refuses a command. Typed over, it is read strictly.
+    user.set(kL, "100"), user.set(kC, "100"), user.set(kR, "1e-320");
+    model.command(kCalculate);
+    ASSERT_EQ(form().text(kQ), "inf");
+    for (int id : {kPointCalculate, kFixedQ, kFixedR, kFixedQ, kCalculate, kCalcL, kCalcF}) {
+        SCOPED_TRACE(id);
+        user.click(id);
+        EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+    }
+    EXPECT_EQ(form().radioIndex(fixedRadios()), 0);
+    EXPECT_EQ(form().radioIndex({kCalcL, kCalcC, kCalcF}), 2);
+    user.set(kQ, "infx");
+    user.click(kFixedR);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(form().radioIndex(fixedRadios()), 0);
 }
 
 TEST_F(SerLcrModelTest, UnitsReadAtTheNextCommandWithoutConvertingTheShownNumbers) {
