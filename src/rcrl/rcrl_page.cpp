@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/page_widgets.h"
 #include "ui/property_page.h"
@@ -21,13 +22,27 @@ using qv::ui::Captioned;
 // The fields that show "%1.4g" texts.
 const std::string kFourDigits = qv::ui::widestNumber(4);
 
-// A field with its unit label at its right, in one row of a layout.
-QLayout* withUnit(QWidget* field, int id) {
+// A field with its unit label at its right, in one row of a layout. The
+// label is as wide as the widest of symbols, so that fields of one column
+// keep one width whatever unit each shows.
+QLayout* withUnit(QWidget* field, int id, const std::vector<std::string>& symbols) {
+    QLabel* unit = qv::ui::makeUnitLabel(id);
+    int width = 0;
+    for (const std::string& symbol : symbols)
+        width = std::max(width, unit->fontMetrics().horizontalAdvance(QString::fromStdString(symbol)));
+    unit->setMinimumWidth(width);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(field, 1);
-    row->addWidget(qv::ui::makeUnitLabel(id));
+    row->addWidget(unit);
     return row;
+}
+
+// Every caption of the scales.
+std::vector<std::string> symbolsOf(std::initializer_list<const std::vector<std::string>*> lists) {
+    std::vector<std::string> symbols;
+    for (const std::vector<std::string>* list : lists) symbols.insert(symbols.end(), list->begin(), list->end());
+    return symbols;
 }
 
 // The layout below layout that holds widget directly, or nullptr.
@@ -43,7 +58,7 @@ QLayout* layoutHolding(QLayout* layout, QWidget* widget) {
 
 // Puts the unit label of each field id beside its field in a group built by
 // the shared section builders, in the field's own grid cell.
-void addUnitsBeside(QGroupBox* group, const std::vector<int>& ids) {
+void addUnitsBeside(QGroupBox* group, const std::vector<int>& ids, const std::vector<std::string>& symbols) {
     for (int id : ids) {
         auto* field = group->findChild<QLineEdit*>(QString::number(id));
         auto* grid = field ? qobject_cast<QGridLayout*>(layoutHolding(group->layout(), field)) : nullptr;
@@ -51,7 +66,7 @@ void addUnitsBeside(QGroupBox* group, const std::vector<int>& ids) {
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
         delete grid->takeAt(grid->indexOf(field));
-        grid->addLayout(withUnit(field, id), row, column, rowSpan, columnSpan);
+        grid->addLayout(withUnit(field, id, symbols), row, column, rowSpan, columnSpan);
     }
 }
 
@@ -79,11 +94,11 @@ QGroupBox* circuitsGroup(QWidget* page, const RcRlPageLayout& layout) {
     QLabel* fLabel = qv::ui::named(qv::ui::makeLabel(layout.fLabel.caption), layout.fLabel.id);
     qv::ui::labelField(fLabel, f);
     values->addWidget(qv::ui::makeFieldLabel(layout.r.caption, r), 0, 0, Qt::AlignRight);
-    values->addLayout(withUnit(r, layout.r.id), 0, 1);
+    values->addLayout(withUnit(r, layout.r.id, layout.circuitUnits), 0, 1);
     values->addWidget(qv::ui::makeFieldLabel(layout.x.caption, x), 1, 0, Qt::AlignRight);
-    values->addLayout(withUnit(x, layout.x.id), 1, 1);
+    values->addLayout(withUnit(x, layout.x.id, layout.circuitUnits), 1, 1);
     values->addWidget(fLabel, 2, 0, Qt::AlignRight);
-    values->addLayout(withUnit(f, layout.f), 2, 1);
+    values->addLayout(withUnit(f, layout.f, layout.circuitUnits), 2, 1);
     values->setRowStretch(3, 1);
 
     auto* buttons = new QVBoxLayout;
@@ -139,7 +154,7 @@ QGroupBox* transientGroup(QWidget* page, const TransientLayout& layout) {
         const int r = i / 2, column = (i % 2) * 2;
         QLineEdit* edit = qv::ui::makeEdit(field.id, false, kFourDigits);
         fields->addWidget(qv::ui::makeFieldLabel(field.caption, edit), r, column, Qt::AlignRight);
-        fields->addLayout(withUnit(edit, field.id), r, column + 1);
+        fields->addLayout(withUnit(edit, field.id, layout.unitSymbols), r, column + 1);
         ++i;
     }
 
@@ -202,6 +217,11 @@ RcRlPageLayout rcRlPageLayout(const RcRlCircuit& circuit, const TransientDefinit
                     {captions.xUnitTitle, circuit.xScale ? captioned(ids.xUnit, *circuit.xScale) : std::vector<Captioned>{}},
                     {"Freq unit", captioned(ids.fUnit, frequencyScale())},
                     {"Phase unit", captioned(ids.phaseUnit, {phaseUnits()[0].symbol.c_str(), phaseUnits()[1].symbol.c_str()})}};
+    const std::vector<std::string> noUnits;
+    const std::vector<std::string> phases = {phaseUnits()[0].symbol, phaseUnits()[1].symbol};
+    const std::vector<std::string>& xSymbols = circuit.xScale ? circuit.xScale->captions() : noUnits;
+    layout.circuitUnits = symbolsOf({&resistanceScale().captions(), &xSymbols, &frequencyScale().captions()});
+    layout.pointUnits = symbolsOf({&frequencyScale().captions(), &phases, &resistanceScale().captions()});
     layout.point.frequency = ids.pointFrequency;
     layout.point.calculate = ids.pointCalculate;
     layout.point.results = {{ids.pointMagnitude, "| U1 |"}, {ids.pointPhase, "Phase"}, {ids.pointReactance, captions.reactance}};
@@ -224,6 +244,8 @@ RcRlPageLayout rcRlPageLayout(const RcRlCircuit& circuit, const TransientDefinit
     t.fields = captions.transientFields;
     t.calculate = transient.calculate;
     t.pictures = pictureControls(transient.modePictures, captions.modePictures);
+    t.unitSymbols = symbolsOf({&timeScale().captions(), &voltageScale().captions(), &currentScale().captions(),
+                               &resistanceScale().captions(), &xSymbols});
     return layout;
 }
 
@@ -237,9 +259,9 @@ void layOutRcRlPage(QWidget* page, const RcRlPageLayout& layout) {
     std::vector<int> pointUnits = {layout.point.frequency};
     // |U1| is a plain ratio; the phase and the reactance have units.
     for (size_t k = 1; k < layout.point.results.size(); ++k) pointUnits.push_back(layout.point.results[k].id);
-    addUnitsBeside(point, pointUnits);
+    addUnitsBeside(point, pointUnits, layout.pointUnits);
     QGroupBox* graphView = qv::ui::makeGraphViewGroup(page, layout.graphView);
-    addUnitsBeside(graphView, {layout.graphView.start, layout.graphView.end});
+    addUnitsBeside(graphView, {layout.graphView.start, layout.graphView.end}, frequencyScale().captions());
     bottom->addWidget(point, 1);
     bottom->addWidget(graphView, 1);
 
