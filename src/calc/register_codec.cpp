@@ -4,6 +4,7 @@
 
 #include "calc/calc_ids.h"
 
+#include "core/number_reader.h"
 #include "core/text_format.h"
 #include "core/text_parse.h"
 #include "core/utf8.h"
@@ -54,6 +55,13 @@ std::string parseRegister(std::string& text, Radix radix, double* value) {
     }
     case Radix::Dec:
         break;
+    }
+    // The engineer's forms first ("4,7", "4k7", "2*pi"); what the number
+    // reader refuses is read as before, up to the first character that is no
+    // part of a number.
+    if (const std::optional<double> engineer = readNumberField(text)) {
+        *value = *engineer;
+        return {};
     }
     *value = readDouble(text);
     return {};

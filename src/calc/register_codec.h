@@ -14,8 +14,10 @@ bool radixFromIndex(int index, Radix* radix);
 inline int radixIndex(Radix radix) { return static_cast<int>(radix); }
 
 // Parses a register text in the given radix into *value. HEX and OCT read a
-// 32-bit unsigned number the way scanf reads it, DEC reads like atof; neither
-// fails. BIN first trims white space off both ends of text itself, then takes
+// 32-bit unsigned number the way scanf reads it. DEC takes what the number
+// reader reads (a decimal comma, prefixes that multiply, letter-as-point
+// codes, arithmetic) and reads any other text as atof does. None of the
+// three fails. BIN first trims white space off both ends of text itself, then takes
 // at most 32 characters "0" and "1". Returns the message of a failed BIN
 // reading, or an empty string on success (then *value is set).
 std::string parseRegister(std::string& text, Radix radix, double* value);

@@ -8,8 +8,6 @@ using namespace charge_ids;
 
 std::string chargeCalculation(Quantities& values, int type, int mode) {
     if (values.size() < kChargeCount) return charge_messages::kNotPositive;
-    for (size_t i = 0; i < kChargeCount; ++i)
-        if (!(values[i] > 0)) return charge_messages::kNotPositive;
     const double C = values[kChargeC], R = values[kChargeR], I = values[kChargeI];
     const double U0 = values[kChargeU0], dU = values[kChargeDU], T = values[kChargeT];
     const double tau = R * C;
@@ -96,6 +94,7 @@ const TransientDefinition& chargeDefinition() {
         s.initial[kChargeU0] = 1;
         s.initial[kChargeDU] = 1;
         s.initial[kChargeT] = 1e-6;
+        s.notPositive = charge_messages::kNotPositive;
         s.compute = chargeCalculation;
         return s;
     }();

@@ -44,8 +44,9 @@ enum class ChargeMode { ByCurrent = 0, ThroughResistor = 1 };
 enum class ChargeType { DU = 0, T = 1, R = 2, U0 = 3, I = 4, C = 5 };
 
 // Computes the quantity of type (SI values, tau = Rq * Cq); an empty text on
-// success, otherwise the message, with values unchanged. Every quantity must
-// be above 0, the computed one and the unused ones included.
+// success, otherwise the message, with values unchanged. The inputs of the
+// type are taken to be above 0: checkedCalculation (transient.h) checks them,
+// and only them, first.
 std::string chargeCalculation(Quantities& values, int type, int mode);
 
 const TransientDefinition& chargeDefinition();

@@ -61,6 +61,11 @@ const UnitScale& capacitanceScale() {
     return scale;
 }
 
+const std::vector<DisplayUnit>& capacitanceUnits() {
+    static const std::vector<DisplayUnit> units = unitSeries(Quantity::Capacitance, capacitanceScale().captions(), -12);
+    return units;
+}
+
 const RcRlCircuit& rcCircuit() {
     static const RcRlCircuit circuit = [] {
         RcRlCircuit c;
@@ -92,6 +97,7 @@ const RcRlCircuit& rcCircuit() {
         ids.showGraph = kShowGraph;
         c.fLabels = {"F среза", "F среза", "F нуля", "F нуля"};
         c.xScale = &capacitanceScale();
+        c.xUnits = &capacitanceUnits();
         c.formulasDialog = kFormulasDialog;
         c.unitR = 1;  // кOm
         c.unitX = 1;  // nF

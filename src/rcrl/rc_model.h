@@ -69,6 +69,8 @@ PointResponse rcPointResponse(double f, double r, double c, int variant, bool de
 
 // The C unit radios "pF" "nF" "uF": factors 1000^(index - 4).
 const UnitScale& capacitanceScale();
+// The same radios as the field catalogue's units.
+const std::vector<DisplayUnit>& capacitanceUnits();
 
 const RcRlCircuit& rcCircuit();
 

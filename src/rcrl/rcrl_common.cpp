@@ -36,6 +36,22 @@ const UnitScale& frequencyScale() {
     return scale;
 }
 
+const std::vector<DisplayUnit>& resistanceUnits() {
+    static const std::vector<DisplayUnit> units = unitSeries(Quantity::Resistance, resistanceScale().captions(), 0);
+    return units;
+}
+
+const std::vector<DisplayUnit>& frequencyUnits() {
+    static const std::vector<DisplayUnit> units = unitSeries(Quantity::Frequency, frequencyScale().captions(), 0);
+    return units;
+}
+
+const std::vector<DisplayUnit>& phaseUnits() {
+    static const std::vector<DisplayUnit> units = {DisplayUnit::scaled(Quantity::Angle, "Rad", 1),
+                                                   DisplayUnit::scaled(Quantity::Angle, "Grad", kPi / 180)};
+    return units;
+}
+
 std::string sweepHeader(int frequencyUnit, int phaseUnit) {
     return std::string("Freq") + suffixAt(kFrequencySuffixes, frequencyUnit) + "\tUout(%)\tPhase" +
            suffixAt(kPhaseSuffixes, phaseUnit) + "\n";
@@ -79,6 +95,18 @@ RcRlModel::RcRlModel(PageHost& host, const RcRlCircuit& circuit, std::unique_ptr
         .formatted(ids.pointReactance, reactance_, "%1.4g");
     transient_->addFields(exchange_);
     exchange_.text(ids.timeConstant, timeConstant_);
+
+    // Every number the tab shows in a unit has that unit beside it: the unit
+    // radios stand apart from the fields they set.
+    catalogue_.selected({ids.r, ids.pointReactance}, ids.rUnit, resistanceUnits(), true)
+        .selected({ids.f, ids.pointFrequency, ids.start, ids.end}, ids.fUnit, frequencyUnits(), true)
+        .selected(ids.pointPhase, ids.phaseUnit, phaseUnits(), true)
+        .plain(ids.pointMagnitude)
+        .plain(ids.points);
+    if (circuit_.xUnits) catalogue_.selected(ids.x, ids.xUnit, *circuit_.xUnits, true);
+    transient_->addCatalogue(catalogue_, ids.rUnit, resistanceUnits(), ids.xUnit,
+                             circuit_.xUnits ? *circuit_.xUnits : std::vector<DisplayUnit>{});
+    exchange_.useCatalogue(catalogue_);
     updateMultipliers();
 }
 
@@ -116,9 +144,11 @@ bool RcRlModel::readFields() {
     // leave them changed behind the picture and the read-only field: the
     // modes in force are kept, and their radios show them again.
     const int variant = variant_, unknown = unknown_;
+    const int transientType = transient_->type(), transientMode = transient_->mode();
     if (!exchange_.read(form_, host_)) {
         variant_ = variant;
         unknown_ = unknown;
+        transient_->keepMode(transientType, transientMode);
         form_.setRadioIndex(circuit_.ids.variants, variant_);
         form_.setRadioIndex(circuit_.ids.unknowns, unknown_);
         transient_->showModeInForce(form_);
@@ -143,6 +173,17 @@ void RcRlModel::writeFields() {
                                               {ids.pointPhase, phase_},
                                               {ids.pointReactance, reactance_}};
     for (const auto& [id, value] : rounded) form_.setText(id, format("%1.4g", value));
+    markStale(form_, std::vector<int>(stale_.begin(), stale_.end()));
+}
+
+void RcRlModel::markResultsStale(const std::vector<int>& ids) {
+    stale_.insert(ids.begin(), ids.end());
+    markStale(form_, ids);
+}
+
+void RcRlModel::showAsInput(int id, const std::string& text) {
+    stale_.erase(id);
+    if (form_.text(id) == kStaleText) form_.setText(id, text);
 }
 
 void RcRlModel::updateMultipliers() {
@@ -152,9 +193,12 @@ void RcRlModel::updateMultipliers() {
 }
 
 void RcRlModel::selectVariant(int variant) {
+    const int before = variant_;
     if (!readFields()) return;
     const RcRlIds& ids = circuit_.ids;
     variant_ = variant;
+    // |XC| or |XL| does not depend on the network; |U1| and its phase do.
+    if (variant_ != before) markResultsStale({ids.pointMagnitude, ids.pointPhase});
     form_.setRadioIndex(ids.variants, variant_);
     StateTable::oneOf(ids.pictures, ControlProperty::Visible, true).apply(form_, variant_);
     if (variant_ >= 0 && static_cast<size_t>(variant_) < circuit_.fLabels.size())
@@ -162,11 +206,21 @@ void RcRlModel::selectVariant(int variant) {
 }
 
 void RcRlModel::chooseUnknown(int unknown) {
+    const int before = unknown_;
     if (!readFields()) return;
     const RcRlIds& ids = circuit_.ids;
     unknown_ = unknown;
     form_.setRadioIndex(ids.unknowns, unknown_);
     StateTable::oneOf({ids.r, ids.x, ids.f}, ControlProperty::ReadOnly, true).apply(form_, unknown_);
+    if (unknown_ == before) return;
+    const std::pair<int, double> values[] = {{ids.r, r_}, {ids.x, x_}, {ids.f, f_}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& [id, value] = values[i];
+        if (i == unknown_)
+            markResultsStale({id});
+        else
+            showAsInput(id, format("%1.4g", value));
+    }
 }
 
 void RcRlModel::calculateCharacteristic() {
@@ -179,9 +233,9 @@ void RcRlModel::calculateCharacteristic() {
             return;
         }
         switch (unknown) {
-            case Unknown::R: r_ = *value; break;
-            case Unknown::X: x_ = *value; break;
-            case Unknown::F: f_ = *value; break;
+            case Unknown::R: r_ = *value; stale_.erase(circuit_.ids.r); break;
+            case Unknown::X: x_ = *value; stale_.erase(circuit_.ids.x); break;
+            case Unknown::F: f_ = *value; stale_.erase(circuit_.ids.f); break;
         }
     }
     writeFields();
@@ -201,6 +255,7 @@ void RcRlModel::calculatePoint() {
     magnitude_ = p.magnitude;
     phase_ = p.phase;
     reactance_ = p.reactance / kR_;
+    for (int id : {circuit_.ids.pointMagnitude, circuit_.ids.pointPhase, circuit_.ids.pointReactance}) stale_.erase(id);
     writeFields();
 }
 
@@ -248,8 +303,12 @@ void RcRlModel::createFile() {
 }
 
 void RcRlModel::updateTransientType() {
+    const int type = transient_->type(), mode = transient_->mode();
     if (!readFields()) return;
     transient_->applyType(form_);
+    if (type == transient_->type() && mode == transient_->mode()) return;
+    markResultsStale(transient_->fieldsUsedAs(FieldUse::Out));
+    for (int id : transient_->fieldsUsedAs(FieldUse::In)) showAsInput(id, transient_->shownText(id, kR_, kX_));
 }
 
 void RcRlModel::calculateTransient() {
@@ -259,6 +318,7 @@ void RcRlModel::calculateTransient() {
         host_.message(message);
         return;
     }
+    for (int id : transient_->fieldsUsedAs(FieldUse::Out)) stale_.erase(id);
     writeFields();
 }
 

@@ -7,10 +7,12 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/exchange.h"
+#include "core/field_catalogue.h"
 #include "core/form.h"
 #include "core/graph_choice.h"
 #include "core/page_host.h"
@@ -36,6 +38,11 @@ std::string timeConstantText(double seconds);
 // "Hz" "kHz" "MHz"): factors 1000^index.
 const UnitScale& resistanceScale();
 const UnitScale& frequencyScale();
+// The same radio groups as the field catalogue's units, with the radios' captions as symbols.
+const std::vector<DisplayUnit>& resistanceUnits();
+const std::vector<DisplayUnit>& frequencyUnits();
+// The phase radios "Rad" and "Grad".
+const std::vector<DisplayUnit>& phaseUnits();
 
 // The header of a sweep file: "Freq(Hz)\tUout(%)\tPhase(Grad)\n" for unit
 // indices; an index outside its group gives no suffix.
@@ -89,6 +96,7 @@ struct RcRlCircuit {
     RcRlIds ids;
     std::vector<const char*> fLabels;  // caption of the frequency label by variant
     const UnitScale* xScale = nullptr; // the C or L unit group
+    const std::vector<DisplayUnit>* xUnits = nullptr;  // the same group as catalogue units
     int formulasDialog = 0;
     int unitR = 1, unitX = 1, unitF = 1;  // initial unit indices
     // The unknown in its display unit; nothing when an input it needs is not above 0.
@@ -106,6 +114,8 @@ public:
     RcRlModel(PageHost& host, const RcRlCircuit& circuit, std::unique_ptr<TransientCalculator> transient);
 
     Form& form() override { return form_; }
+    const FieldCatalogue* fieldCatalogue() const override { return &catalogue_; }
+    std::vector<int> exchangedIds() const override { return exchange_.ids(); }
     void initDialog() override;
     void command(int id) override;
     void selectionChanged(int id) override;
@@ -136,11 +146,19 @@ private:
     std::optional<Sweep> checkedSweep();
     PointResponse responseAt(double frequencyShown) const;
 
+    // Results not computed in the modes now in force show the stale mark
+    // until a calculation gives them again; they keep it through later writes.
+    void markResultsStale(const std::vector<int>& ids);
+    // A field that has become an input shows its value again instead of the mark.
+    void showAsInput(int id, const std::string& text);
+
     PageHost& host_;
     const RcRlCircuit& circuit_;
     std::unique_ptr<TransientCalculator> transient_;
     Form form_;
+    FieldCatalogue catalogue_;
     Exchange exchange_;
+    std::set<int> stale_;
 
     int variant_ = 0;
     int unknown_ = 2;

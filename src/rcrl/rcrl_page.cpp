@@ -1,11 +1,13 @@
 #include "rcrl/rcrl_page.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/page_widgets.h"
 #include "ui/property_page.h"
@@ -19,6 +21,54 @@ using qv::ui::Captioned;
 
 // The fields that show "%1.4g" texts.
 const std::string kFourDigits = qv::ui::widestNumber(4);
+
+// A field with its unit label at its right, in one row of a layout. The
+// label is as wide as the widest of symbols, so that fields of one column
+// keep one width whatever unit each shows.
+QLayout* withUnit(QWidget* field, int id, const std::vector<std::string>& symbols) {
+    QLabel* unit = qv::ui::makeUnitLabel(id);
+    int width = 0;
+    for (const std::string& symbol : symbols)
+        width = std::max(width, unit->fontMetrics().horizontalAdvance(QString::fromStdString(symbol)));
+    unit->setMinimumWidth(width);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(field, 1);
+    row->addWidget(unit);
+    return row;
+}
+
+// Every caption of the scales.
+std::vector<std::string> symbolsOf(std::initializer_list<const std::vector<std::string>*> lists) {
+    std::vector<std::string> symbols;
+    for (const std::vector<std::string>* list : lists) symbols.insert(symbols.end(), list->begin(), list->end());
+    return symbols;
+}
+
+// The layout below layout that holds widget directly, or nullptr.
+QLayout* layoutHolding(QLayout* layout, QWidget* widget) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget) return layout;
+        if (QLayout* inner = item->layout())
+            if (QLayout* found = layoutHolding(inner, widget)) return found;
+    }
+    return nullptr;
+}
+
+// Puts the unit label of each field id beside its field in a group built by
+// the shared section builders, in the field's own grid cell.
+void addUnitsBeside(QGroupBox* group, const std::vector<int>& ids, const std::vector<std::string>& symbols) {
+    for (int id : ids) {
+        auto* field = group->findChild<QLineEdit*>(QString::number(id));
+        auto* grid = field ? qobject_cast<QGridLayout*>(layoutHolding(group->layout(), field)) : nullptr;
+        if (!grid) continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
+        delete grid->takeAt(grid->indexOf(field));
+        grid->addLayout(withUnit(field, id, symbols), row, column, rowSpan, columnSpan);
+    }
+}
 
 // Pictures stacked in one place: only the visible one takes it.
 QLayout* pictureStack(const std::vector<PictureControl>& pictures, int minWidth, int minHeight,
@@ -38,12 +88,17 @@ QGroupBox* circuitsGroup(QWidget* page, const RcRlPageLayout& layout) {
     variantRow->addLayout(pictureStack(layout.pictures, 260, 150), 1);
 
     auto* values = new QGridLayout;
-    values->addWidget(qv::ui::makeLabel(layout.r.caption), 0, 0, Qt::AlignRight);
-    values->addWidget(qv::ui::makeEdit(layout.r.id, false, kFourDigits), 0, 1);
-    values->addWidget(qv::ui::makeLabel(layout.x.caption), 1, 0, Qt::AlignRight);
-    values->addWidget(qv::ui::makeEdit(layout.x.id, false, kFourDigits), 1, 1);
-    values->addWidget(qv::ui::named(qv::ui::makeLabel(layout.fLabel.caption), layout.fLabel.id), 2, 0, Qt::AlignRight);
-    values->addWidget(qv::ui::makeEdit(layout.f, false, kFourDigits), 2, 1);
+    QLineEdit* r = qv::ui::makeEdit(layout.r.id, false, kFourDigits);
+    QLineEdit* x = qv::ui::makeEdit(layout.x.id, false, kFourDigits);
+    QLineEdit* f = qv::ui::makeEdit(layout.f, false, kFourDigits);
+    QLabel* fLabel = qv::ui::named(qv::ui::makeLabel(layout.fLabel.caption), layout.fLabel.id);
+    qv::ui::labelField(fLabel, f);
+    values->addWidget(qv::ui::makeFieldLabel(layout.r.caption, r), 0, 0, Qt::AlignRight);
+    values->addLayout(withUnit(r, layout.r.id, layout.circuitUnits), 0, 1);
+    values->addWidget(qv::ui::makeFieldLabel(layout.x.caption, x), 1, 0, Qt::AlignRight);
+    values->addLayout(withUnit(x, layout.x.id, layout.circuitUnits), 1, 1);
+    values->addWidget(fLabel, 2, 0, Qt::AlignRight);
+    values->addLayout(withUnit(f, layout.f, layout.circuitUnits), 2, 1);
     values->setRowStretch(3, 1);
 
     auto* buttons = new QVBoxLayout;
@@ -57,8 +112,9 @@ QGroupBox* circuitsGroup(QWidget* page, const RcRlPageLayout& layout) {
     valueRow->addLayout(buttons);
 
     auto* timeRow = new QHBoxLayout;
-    timeRow->addWidget(qv::ui::makeLabel(layout.timeConstant.caption));
-    timeRow->addWidget(qv::ui::makeEdit(layout.timeConstant.id, true, kFourDigits + " мксек"), 1);
+    QLineEdit* timeConstant = qv::ui::makeEdit(layout.timeConstant.id, true, kFourDigits + " мксек");
+    timeRow->addWidget(qv::ui::makeFieldLabel(layout.timeConstant.caption, timeConstant));
+    timeRow->addWidget(timeConstant, 1);
 
     auto* unitRow = new QHBoxLayout;
     for (const UnitRadios& unit : layout.units) unitRow->addWidget(qv::ui::makeRadioGroup(page, unit.title, unit.radios));
@@ -78,24 +134,27 @@ QGroupBox* transientGroup(QWidget* page, const TransientLayout& layout) {
     modeRow->addStretch(1);
 
     auto* typeRow = new QHBoxLayout;
-    typeRow->addWidget(qv::ui::makeLabel("Тип расчета"));
-    typeRow->addWidget(qv::ui::makeCombo(layout.typeCombo, layout.typeItems), 1);
+    QComboBox* type = qv::ui::makeCombo(layout.typeCombo, layout.typeItems);
+    typeRow->addWidget(qv::ui::makeFieldLabel("Тип расчета", type));
+    typeRow->addWidget(type, 1);
 
     auto* units = new QGridLayout;
     int row = 0;
     for (const qv::ui::UnitChoice& unit : layout.units) {
-        units->addWidget(qv::ui::makeLabel(unit.label), row, 0, Qt::AlignRight);
-        units->addWidget(qv::ui::makeCombo(unit.id, unit.items), row, 1);
+        QComboBox* combo = qv::ui::makeCombo(unit.id, unit.items);
+        units->addWidget(qv::ui::makeFieldLabel(unit.label, combo), row, 0, Qt::AlignRight);
+        units->addWidget(combo, row, 1);
         ++row;
     }
 
-    // The fields in two columns, beside the unit combos.
+    // The fields in two columns, beside the unit combos, each with its unit.
     auto* fields = new QGridLayout;
     int i = 0;
     for (const Captioned& field : layout.fields) {
         const int r = i / 2, column = (i % 2) * 2;
-        fields->addWidget(qv::ui::makeLabel(field.caption), r, column, Qt::AlignRight);
-        fields->addWidget(qv::ui::makeEdit(field.id, false, kFourDigits), r, column + 1);
+        QLineEdit* edit = qv::ui::makeEdit(field.id, false, kFourDigits);
+        fields->addWidget(qv::ui::makeFieldLabel(field.caption, edit), r, column, Qt::AlignRight);
+        fields->addLayout(withUnit(edit, field.id, layout.unitSymbols), r, column + 1);
         ++i;
     }
 
@@ -157,7 +216,12 @@ RcRlPageLayout rcRlPageLayout(const RcRlCircuit& circuit, const TransientDefinit
     layout.units = {{"R unit", captioned(ids.rUnit, resistanceScale())},
                     {captions.xUnitTitle, circuit.xScale ? captioned(ids.xUnit, *circuit.xScale) : std::vector<Captioned>{}},
                     {"Freq unit", captioned(ids.fUnit, frequencyScale())},
-                    {"Phase unit", captioned(ids.phaseUnit, {"Rad", "Grad"})}};
+                    {"Phase unit", captioned(ids.phaseUnit, {phaseUnits()[0].symbol.c_str(), phaseUnits()[1].symbol.c_str()})}};
+    const std::vector<std::string> noUnits;
+    const std::vector<std::string> phases = {phaseUnits()[0].symbol, phaseUnits()[1].symbol};
+    const std::vector<std::string>& xSymbols = circuit.xScale ? circuit.xScale->captions() : noUnits;
+    layout.circuitUnits = symbolsOf({&resistanceScale().captions(), &xSymbols, &frequencyScale().captions()});
+    layout.pointUnits = symbolsOf({&frequencyScale().captions(), &phases, &resistanceScale().captions()});
     layout.point.frequency = ids.pointFrequency;
     layout.point.calculate = ids.pointCalculate;
     layout.point.results = {{ids.pointMagnitude, "| U1 |"}, {ids.pointPhase, "Phase"}, {ids.pointReactance, captions.reactance}};
@@ -180,6 +244,8 @@ RcRlPageLayout rcRlPageLayout(const RcRlCircuit& circuit, const TransientDefinit
     t.fields = captions.transientFields;
     t.calculate = transient.calculate;
     t.pictures = pictureControls(transient.modePictures, captions.modePictures);
+    t.unitSymbols = symbolsOf({&timeScale().captions(), &voltageScale().captions(), &currentScale().captions(),
+                               &resistanceScale().captions(), &xSymbols});
     return layout;
 }
 
@@ -189,8 +255,15 @@ void layOutRcRlPage(QWidget* page, const RcRlPageLayout& layout) {
     top->addWidget(transientGroup(page, layout.transient), 1);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(qv::ui::makePointGroup(layout.point), 1);
-    bottom->addWidget(qv::ui::makeGraphViewGroup(page, layout.graphView), 1);
+    QGroupBox* point = qv::ui::makePointGroup(layout.point);
+    std::vector<int> pointUnits = {layout.point.frequency};
+    // |U1| is a plain ratio; the phase and the reactance have units.
+    for (size_t k = 1; k < layout.point.results.size(); ++k) pointUnits.push_back(layout.point.results[k].id);
+    addUnitsBeside(point, pointUnits, layout.pointUnits);
+    QGroupBox* graphView = qv::ui::makeGraphViewGroup(page, layout.graphView);
+    addUnitsBeside(graphView, {layout.graphView.start, layout.graphView.end}, frequencyScale().captions());
+    bottom->addWidget(point, 1);
+    bottom->addWidget(graphView, 1);
 
     // Installed last, so that the widgets join the focus chain in the order they stand.
     auto* whole = new QVBoxLayout;

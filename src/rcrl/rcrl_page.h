@@ -37,6 +37,7 @@ struct TransientLayout {
     std::vector<qv::ui::Captioned> fields;  // label and edit, in reading order
     int calculate = 0;
     std::vector<PictureControl> pictures;   // one per mode, stacked
+    std::vector<std::string> unitSymbols;   // every unit its fields may show
 };
 
 struct RcRlPageLayout {
@@ -52,7 +53,9 @@ struct RcRlPageLayout {
     int formulas = 0;
     qv::ui::Captioned timeConstant{0, ""};
     std::vector<UnitRadios> units;  // R, C or L, frequency, phase
+    std::vector<std::string> circuitUnits;  // every unit R, C or L and F may show
     qv::ui::PointSection point;
+    std::vector<std::string> pointUnits;
     qv::ui::GraphViewSection graphView;
     TransientLayout transient;
 };

@@ -8,8 +8,6 @@ using namespace rise_ids;
 
 std::string riseCalculation(Quantities& values, int type, int mode) {
     if (values.size() < kRiseCount) return rise_messages::kNotPositive;
-    for (size_t i = 0; i < kRiseCount; ++i)
-        if (!(values[i] > 0)) return rise_messages::kNotPositive;
     const double L = values[kRiseL], R = values[kRiseR], dI = values[kRiseDI];
     const double U = values[kRiseU], T = values[kRiseT];
     const double g = R * dI / U;
@@ -85,6 +83,7 @@ const TransientDefinition& riseDefinition() {
         s.initial[kRiseDI] = 1;
         s.initial[kRiseU] = 1;
         s.initial[kRiseT] = 1;
+        s.notPositive = rise_messages::kNotPositive;
         s.compute = riseCalculation;
         return s;
     }();

@@ -42,8 +42,9 @@ enum class RiseMode { ByVoltage = 0, ThroughResistor = 1 };
 enum class RiseType { DI = 0, T = 1, UThroughResistor = 2, UWithoutResistor = 3, L = 4 };
 
 // Computes the quantity of type (SI values, g = Rq * dI / U); an empty text
-// on success, otherwise the message, with values unchanged. Every quantity
-// must be above 0.
+// on success, otherwise the message, with values unchanged. The inputs of
+// the type are taken to be above 0: checkedCalculation (transient.h) checks
+// them, and only them, first.
 std::string riseCalculation(Quantities& values, int type, int mode);
 
 const TransientDefinition& riseDefinition();

@@ -51,6 +51,11 @@ const UnitScale& inductanceScale() {
     return scale;
 }
 
+const std::vector<DisplayUnit>& inductanceUnits() {
+    static const std::vector<DisplayUnit> units = unitSeries(Quantity::Inductance, inductanceScale().captions(), -6);
+    return units;
+}
+
 const RcRlCircuit& rlCircuit() {
     static const RcRlCircuit circuit = [] {
         RcRlCircuit c;
@@ -82,6 +87,7 @@ const RcRlCircuit& rlCircuit() {
         ids.showGraph = kShowGraph;
         c.fLabels = {"F среза", "F среза"};
         c.xScale = &inductanceScale();
+        c.xUnits = &inductanceUnits();
         c.formulasDialog = kFormulasDialog;
         c.unitR = 0;  // Om
         c.unitX = 2;  // G

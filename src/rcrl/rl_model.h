@@ -62,6 +62,8 @@ PointResponse rlPointResponse(double f, double r, double l, int variant, bool de
 
 // The L unit radios "uG" "mG" "G": factors 1000^(index - 2).
 const UnitScale& inductanceScale();
+// The same radios as the field catalogue's units.
+const std::vector<DisplayUnit>& inductanceUnits();
 
 const RcRlCircuit& rlCircuit();
 

@@ -1,5 +1,7 @@
 #include "rcrl/transient.h"
 
+#include "core/text_format.h"
+
 namespace qv::rcrl {
 
 namespace {
@@ -48,6 +50,32 @@ StateTable fieldUseStates(const TransientDefinition& definition) {
     return StateTable(std::move(modes));
 }
 
+std::vector<int> fieldsUsedAs(const TransientDefinition& definition, int type, int mode, FieldUse use) {
+    std::vector<int> ids;
+    for (const FieldUseRow& row : definition.rows) {
+        if (row.type != type || (row.mode != kEitherMode && row.mode != mode)) continue;
+        if (mode < 0 || mode >= kModes) continue;
+        for (size_t i = 0; i < definition.columns.size() && i < row.uses.size(); ++i)
+            if (row.uses[i] == use) ids.push_back(definition.columns[i]);
+    }
+    return ids;
+}
+
+std::vector<size_t> inputQuantities(const TransientDefinition& definition, int type, int mode) {
+    std::vector<size_t> quantities;
+    for (int id : fieldsUsedAs(definition, type, mode, FieldUse::In))
+        for (const TransientField& field : definition.fields)
+            if (field.id == id) quantities.push_back(field.quantity);
+    return quantities;
+}
+
+std::string checkedCalculation(const TransientDefinition& definition, Quantities& values, int type, int mode) {
+    for (size_t quantity : inputQuantities(definition, type, mode))
+        if (quantity >= values.size() || !(values[quantity] > 0)) return definition.notPositive;
+    if (!definition.compute) return {};
+    return definition.compute(values, type, mode);
+}
+
 TransientCalculator::TransientCalculator(const TransientDefinition& definition)
     : definition_(definition),
       states_(fieldUseStates(definition)),
@@ -64,6 +92,30 @@ void TransientCalculator::addFields(Exchange& exchange) {
         .unit(definition_.currentUnit, unitCurrent_);
     for (size_t i = 0; i < definition_.fields.size(); ++i) exchange.formatted(definition_.fields[i].id, shown_[i], "%1.4g");
     exchange.radio(definition_.modeRadios, mode_);
+}
+
+void TransientCalculator::addCatalogue(FieldCatalogue& catalogue, const UnitControl& rUnit,
+                                       const std::vector<DisplayUnit>& rUnits, const UnitControl& xUnit,
+                                       const std::vector<DisplayUnit>& xUnits) const {
+    static const std::vector<DisplayUnit> times = unitSeries(Quantity::Time, timeScale().captions(), -9);
+    static const std::vector<DisplayUnit> voltages = unitSeries(Quantity::Voltage, voltageScale().captions(), -9);
+    static const std::vector<DisplayUnit> currents = unitSeries(Quantity::Current, currentScale().captions(), -9);
+    for (const TransientField& field : definition_.fields) {
+        switch (field.unit) {
+            case TransientUnit::PageResistance: catalogue.selected(field.id, rUnit, rUnits, true); break;
+            case TransientUnit::PageReactive: catalogue.selected(field.id, xUnit, xUnits, true); break;
+            case TransientUnit::Time: catalogue.selected(field.id, definition_.timeUnit, times, true); break;
+            case TransientUnit::Voltage: catalogue.selected(field.id, definition_.voltageUnit, voltages, true); break;
+            case TransientUnit::Current: catalogue.selected(field.id, definition_.currentUnit, currents, true); break;
+        }
+    }
+}
+
+std::string TransientCalculator::shownText(int id, double kR, double kX) const {
+    for (const TransientField& field : definition_.fields)
+        if (field.id == id && field.quantity < values_.size())
+            return formatDouble("%1.4g", values_[field.quantity] / unitFactor(field.unit, kR, kX));
+    return {};
 }
 
 double TransientCalculator::unitFactor(TransientUnit unit, double kR, double kX) const {
@@ -112,9 +164,8 @@ void TransientCalculator::showModeInForce(Form& form) const {
 }
 
 std::string TransientCalculator::calculate() {
-    if (!definition_.compute) return {};
     Quantities values = values_;
-    std::string message = definition_.compute(values, type_, mode_);
+    std::string message = checkedCalculation(definition_, values, type_, mode_);
     if (message.empty()) values_ = values;
     return message;
 }

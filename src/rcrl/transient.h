@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/exchange.h"
+#include "core/field_catalogue.h"
 #include "core/form.h"
 #include "core/state_table.h"
 #include "core/unit_scale.h"
@@ -52,10 +53,22 @@ struct TransientDefinition {
     std::vector<int> columns;            // the field ids in the order of FieldUseRow::uses
     std::vector<FieldUseRow> rows;
     Quantities initial;
-    // Computes the quantity of type in mode; an empty text on success,
-    // otherwise the message (the quantities are then left as they were).
+    // The message for an input of the type and mode that is not above 0.
+    const char* notPositive = "";
+    // Computes the quantity of type in mode from inputs above 0; an empty
+    // text on success, otherwise the message (the quantities are then left
+    // as they were).
     std::string (*compute)(Quantities& values, int type, int mode) = nullptr;
 };
+
+// The field ids that are used as use by (type, mode), in column order; none
+// for a type or mode outside the table.
+std::vector<int> fieldsUsedAs(const TransientDefinition& definition, int type, int mode, FieldUse use);
+// The quantities the inputs of (type, mode) hold.
+std::vector<size_t> inputQuantities(const TransientDefinition& definition, int type, int mode);
+// Checks that every input of (type, mode) is above 0 (a field the type does
+// not read, or the one it computes, may hold anything), then computes.
+std::string checkedCalculation(const TransientDefinition& definition, Quantities& values, int type, int mode);
 
 // The time, voltage and current combos: "нсек" "мксек" "мсек" "сек",
 // "нВ" "мкВ" "мВ" "В", "нА" "мкА" "мА" "А"; factors 1000^(index - 3).
@@ -73,6 +86,9 @@ public:
 
     // The type, the three unit combos, the texts and the mode, in that order.
     void addFields(Exchange& exchange);
+    // The units of the texts: the page's R and C or L radios, the three combos.
+    void addCatalogue(FieldCatalogue& catalogue, const UnitControl& rUnit, const std::vector<DisplayUnit>& rUnits,
+                      const UnitControl& xUnit, const std::vector<DisplayUnit>& xUnits) const;
     // After a complete read: texts times their units give the SI values.
     void takeShown(double kR, double kX);
     // Before a write: the SI values in their units, for "%1.4g".
@@ -84,6 +100,15 @@ public:
     void applyType(Form& form) const;
     // Puts the type combo and the mode radios back to the type and mode held.
     void showModeInForce(Form& form) const;
+    // Holds type and mode again after a read that failed part way.
+    void keepMode(int type, int mode) {
+        type_ = type;
+        mode_ = mode;
+    }
+    // The fields used as use by the type and mode held.
+    std::vector<int> fieldsUsedAs(FieldUse use) const { return rcrl::fieldsUsedAs(definition_, type_, mode_, use); }
+    // The value of field id as the page writes it ("%1.4g" in its unit).
+    std::string shownText(int id, double kR, double kX) const;
     // Runs the calculation; an empty text on success, otherwise the message.
     std::string calculate();
 

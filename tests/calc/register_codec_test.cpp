@@ -33,6 +33,58 @@ TEST(RegisterCodec, ReadsEveryRadix) {
     }
 }
 
+// DEC takes the engineer's forms; a text the number reader refuses is read
+// as before, up to the first character that is no part of a number, without
+// a message. The other radixes read their digits only.
+TEST(RegisterCodec, DecimalRegistersTakeTheEngineersForms) {
+    const double kPi = 3.141592653589793;
+    struct Case {
+        Radix radix;
+        std::string text;
+        double value;
+    };
+    const Case cases[] = {
+        {Radix::Dec, "4,7", 4.7},
+        {Radix::Dec, "1k", 1000},
+        {Radix::Dec, "4k7", 4700},
+        {Radix::Dec, "100n", 100e-9},
+        {Radix::Dec, "2.2u", 2.2e-6},
+        {Radix::Dec, "4.7к", 4700},
+        {Radix::Dec, "R47", 0.47},
+        {Radix::Dec, "2*4k7", 9400},
+        {Radix::Dec, "1/(2*pi*1k*100n)", 1 / (2 * kPi * 1e3 * 100e-9)},
+        {Radix::Dec, "2^10", 1024},
+        // Refused by the reader: read as before.
+        {Radix::Dec, "4,7,1", 4},
+        {Radix::Dec, "1.2.3", 1.2},
+        {Radix::Dec, "4k7x", 4},
+        {Radix::Dec, "1e309", HUGE_VAL},
+        {Radix::Dec, "", 0},
+        {Radix::Dec, "abc", 0},
+        // Plain numbers exactly as before.
+        {Radix::Dec, "0.1", 0.1},
+        {Radix::Dec, "-1.5e-300", -1.5e-300},
+        {Radix::Dec, "12e-3", 12e-3},
+        // HEX, OCT and BIN are unchanged.
+        {Radix::Hex, "4k7", 4},
+        {Radix::Hex, "1k", 1},
+        {Radix::Oct, "1k", 1},
+        {Radix::Oct, "2*3", 2},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        double value = -123;
+        EXPECT_EQ(parseRegister(text, c.radix, &value), "") << c.text;
+        EXPECT_DOUBLE_EQ(value, c.value) << radixIndex(c.radix) << " " << c.text;
+        EXPECT_EQ(text, c.text);
+    }
+    for (const char* text : {"1k", "4,7", "2*3"}) {
+        std::string bin = text;
+        double value = -123;
+        EXPECT_EQ(parseRegister(bin, Radix::Bin, &value), "ErrorSymbol") << text;
+    }
+}
+
 TEST(RegisterCodec, BinaryTextIsTrimmedOrRefused) {
     struct Case {
         std::string text;

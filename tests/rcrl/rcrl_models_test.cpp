@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -564,13 +565,243 @@ TEST(ChargeCalculator, U0FromTheDefaultsIsComputedNotRefused) {
     EXPECT_EQ(tab.text(kU0), "5");
 }
 
-TEST(ChargeCalculator, ATextThatIsNoNumberCountsAsZero) {
+// Every text the form holds, but that of one field.
+std::map<int, std::string> textsBut(qv::Form& form, int id) {
+    std::map<int, std::string> texts;
+    for (const auto& [control, state] : form.controls())
+        if (control != id) texts[control] = state.text;
+    return texts;
+}
+
+TEST(RcRlModels, ATextThatIsNotReadWholeIsRefusedAndChangesNothing) {
+    // Each field the tabs read as numbers, typed fields of the page and of
+    // the transient calculator alike, by the command that reads it.
+    const struct {
+        const char* name;
+        bool rl;
+        int field;
+        int command;
+    } fields[] = {
+        {"RC R", false, rc_ids::kR, rc_ids::kCalculate},
+        {"RC point frequency", false, rc_ids::kPointFrequency, rc_ids::kPointCalculate},
+        {"RC start", false, rc_ids::kStart, rc_ids::kShowGraph},
+        {"RC charge C", false, charge_ids::kC, charge_ids::kCalculate},
+        {"RC charge I", false, charge_ids::kI, charge_ids::kCalculate},
+        {"RC charge T by the type list", false, charge_ids::kT, charge_ids::kThroughResistor},
+        {"RL L", true, rl_ids::kL, rl_ids::kPointCalculate},
+        {"RL end", true, rl_ids::kEnd, rl_ids::kCreateFile},
+        {"RL rise U", true, rise_ids::kU, rise_ids::kCalculate},
+        {"RL rise T", true, rise_ids::kT, rise_ids::kCalculate},
+    };
+    const char* const texts[] = {"abc", "4,7,1", "1e309", "", "1.2.3", "4k7x"};
+    for (const auto& f : fields) {
+        for (const char* text : texts) {
+            SCOPED_TRACE(qv::format("%s \"%s\"", f.name, text));
+            auto check = [&](auto& tab) {
+                tab.user.set(f.field, text);
+                const std::map<int, std::string> before = textsBut(tab.form(), f.field);
+                tab.user.click(f.command);
+                EXPECT_EQ(tab.host.messages, std::vector<std::string>{"Enter a number."});
+                EXPECT_EQ(tab.host.focused, std::vector<int>{f.field});
+                EXPECT_EQ(tab.text(f.field), text);
+                EXPECT_EQ(textsBut(tab.form(), f.field), before);
+                EXPECT_TRUE(tab.host.graphs.empty());
+                EXPECT_TRUE(tab.host.saveRequests.empty());
+            };
+            if (f.rl) {
+                RlTab tab;
+                check(tab);
+            } else {
+                RcTab tab;
+                check(tab);
+            }
+        }
+    }
+}
+
+TEST(RcRlModels, ValuesTypedAsEngineersWriteThemAreReadInTheUnitShown) {
+    // The text typed, the unit radios or combos as they stand, and the field
+    // as the command writes it back in its own unit.
+    const struct {
+        const char* name;
+        bool rl;
+        std::vector<int> unitClicks;  // radios clicked first
+        int field;
+        const char* typed;
+        int command;
+        const char* shown;
+    } cases[] = {
+        {"4k7 in kOm", false, {}, rc_ids::kR, "4k7", rc_ids::kCalculate, "4.7"},
+        {"4k7 in Om", false, {rc_ids::kROhm}, rc_ids::kR, "4k7", rc_ids::kCalculate, "4700"},
+        {"4.7kOhm in MOm", false, {rc_ids::kRMegaOhm}, rc_ids::kR, "4.7kΩ", rc_ids::kCalculate, "0.0047"},
+        {"decimal comma", false, {}, rc_ids::kR, "4,7", rc_ids::kCalculate, "4.7"},
+        {"R47", false, {rc_ids::kROhm}, rc_ids::kR, "R47", rc_ids::kCalculate, "0.47"},
+        {"2m in a resistance is milliohms", false, {rc_ids::kROhm}, rc_ids::kR, "2m", rc_ids::kCalculate, "0.002"},
+        {"100n in nF", false, {}, rc_ids::kC, "100n", rc_ids::kCalculate, "100"},
+        {"0.1u in nF", false, {}, rc_ids::kC, "0.1u", rc_ids::kCalculate, "100"},
+        {"100nF in uF", false, {rc_ids::kCMicro}, rc_ids::kC, "100nF", rc_ids::kCalculate, "0.1"},
+        {"10kHz in Hz", false, {rc_ids::kFHertz}, rc_ids::kPointFrequency, "10kHz", rc_ids::kPointCalculate, "10000"},
+        {"arithmetic", false, {}, rc_ids::kPointFrequency, "1/(2*pi*1k*100n)", rc_ids::kPointCalculate,
+         "1.59154943091895"},
+        {"2*4k7", false, {rc_ids::kROhm}, rc_ids::kR, "2*4k7", rc_ids::kCalculate, "9400"},
+        {"charge T 1m in seconds", false, {}, charge_ids::kT, "1m", charge_ids::kCalculate, "0.001"},
+        {"charge I 2.2u in A", false, {}, charge_ids::kI, "2.2u", charge_ids::kCalculate, "2.2e-006"},
+        {"charge C 4n7 in nF", false, {}, charge_ids::kC, "4n7", charge_ids::kCalculate, "4.7"},
+        {"RL L 1m in G", true, {}, rl_ids::kL, "1m", rl_ids::kCalculate, "0.001"},
+        {"RL R 1M5 in kOm", true, {rl_ids::kRKiloOhm}, rl_ids::kR, "1M5", rl_ids::kCalculate, "1500"},
+        {"RL rise U 3.3V in V", true, {}, rise_ids::kU, "3.3V", rise_ids::kCalculate, "3.3"},
+        {"RL rise R 4.7 кОм in Om", true, {}, rise_ids::kR, "4.7 кОм", rise_ids::kCalculate, "4700"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](auto& tab) {
+            for (int radio : c.unitClicks) tab.user.click(radio);
+            if (c.field == rise_ids::kR && c.rl) tab.user.click(rise_ids::kThroughResistor);
+            tab.user.set(c.field, c.typed);
+            tab.user.click(c.command);
+            EXPECT_TRUE(tab.host.messages.empty());
+            EXPECT_EQ(tab.text(c.field), c.shown);
+        };
+        if (c.rl) {
+            RlTab tab;
+            run(tab);
+        } else {
+            RcTab tab;
+            run(tab);
+        }
+    }
+}
+
+TEST(RcRlModels, TheNumberOfPointsTakesWholeNumbersOnly) {
+    const struct {
+        const char* typed;
+        std::vector<std::string> messages;
+        size_t points;
+    } cases[] = {
+        {"1k", {}, 1000},
+        {"2*50", {}, 100},
+        {"2.5", {"Enter an integer."}, 0},
+        {"20k", {"Enter an integer between 2 and 10000."}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        RcTab tab;
+        tab.user.set(rc_ids::kPoints, c.typed);
+        tab.user.click(rc_ids::kShowGraph);
+        EXPECT_EQ(tab.host.messages, c.messages);
+        if (c.points == 0) {
+            EXPECT_TRUE(tab.host.graphs.empty());
+            EXPECT_EQ(tab.host.focused, std::vector<int>{rc_ids::kPoints});
+        } else {
+            ASSERT_EQ(tab.host.graphs.size(), 1u);
+            EXPECT_EQ(tab.host.graphs[0].x.size(), c.points);
+        }
+    }
+}
+
+TEST(RcRlModels, NoResultOutlivesTheNetworkOrTheUnknownItWasComputedFor) {
+    RcTab tab;
+    tab.user.click(rc_ids::kPointCalculate);
+    const std::string reactance = tab.text(rc_ids::kPointReactance);
+    ASSERT_NE(tab.text(rc_ids::kPointMagnitude), "--");
+    // The twin-T does not have the integrator's |U1| and phase; |XC| is the capacitor's.
+    tab.user.click(rc_ids::kTwinT);
+    EXPECT_EQ(tab.text(rc_ids::kPointMagnitude), "--");
+    EXPECT_EQ(tab.text(rc_ids::kPointPhase), "--");
+    EXPECT_EQ(tab.text(rc_ids::kPointReactance), reactance);
+    // A calculation of something else keeps the mark; the point calculation replaces it.
+    tab.user.click(rc_ids::kCalculate);
+    EXPECT_EQ(tab.text(rc_ids::kPointMagnitude), "--");
+    EXPECT_TRUE(tab.host.messages.empty());
+    tab.user.click(rc_ids::kPointCalculate);
+    EXPECT_NE(tab.text(rc_ids::kPointMagnitude), "--");
+    EXPECT_NE(tab.text(rc_ids::kPointPhase), "--");
+    // Clicking the network in force again changes nothing.
+    const std::string magnitude = tab.text(rc_ids::kPointMagnitude);
+    tab.user.click(rc_ids::kTwinT);
+    EXPECT_EQ(tab.text(rc_ids::kPointMagnitude), magnitude);
+
+    // The new unknown shows the mark; the old one, now an input, keeps the value it was computed to.
+    const std::string f = tab.text(rc_ids::kF);  // 159.2
+    tab.user.click(rc_ids::kUnknownR);
+    EXPECT_EQ(tab.text(rc_ids::kR), "--");
+    EXPECT_EQ(tab.text(rc_ids::kF), f);
+    tab.user.click(rc_ids::kPointCalculate);
+    EXPECT_EQ(tab.text(rc_ids::kR), "--");
+    // An input that showed the mark shows its value again when it is an input once more.
+    tab.user.click(rc_ids::kUnknownF);
+    EXPECT_EQ(tab.text(rc_ids::kR), "1");
+    EXPECT_EQ(tab.text(rc_ids::kF), "--");
+    tab.user.click(rc_ids::kCalculate);
+    EXPECT_EQ(tab.text(rc_ids::kF), "159.2");
+    EXPECT_TRUE(tab.host.messages.empty());
+
+    RlTab rl;
+    rl.user.click(rl_ids::kPointCalculate);
+    EXPECT_EQ(rl.text(rl_ids::kPointReactance), "6.283");  // 2 pi 1 Hz 1 G in Om
+    rl.user.click(rl_ids::kDifferentiating);
+    EXPECT_EQ(rl.text(rl_ids::kPointMagnitude), "--");
+    EXPECT_EQ(rl.text(rl_ids::kPointPhase), "--");
+    EXPECT_EQ(rl.text(rl_ids::kPointReactance), "6.283");
+    rl.user.click(rl_ids::kUnknownL);
+    EXPECT_EQ(rl.text(rl_ids::kL), "--");
+}
+
+TEST(RcRlModels, TheTransientResultOfAnotherTypeOrModeIsNotShown) {
     using namespace charge_ids;
     RcTab tab;
-    tab.user.set(kU0, "abc");  // unused by type 0 in the current mode, still checked
     tab.user.click(kCalculate);
-    EXPECT_EQ(tab.host.messages, std::vector<std::string>{"Не положительное значение переменной"});
-    EXPECT_EQ(tab.text(kU0), "abc");
+    EXPECT_EQ(tab.text(kDU), "1e-009");
+    // Through the resistor dU is computed otherwise: the mark until the next calculation.
+    tab.user.click(kThroughResistor);
+    EXPECT_EQ(tab.text(kDU), "--");
+    tab.user.click(kCalculate);
+    EXPECT_EQ(tab.text(kDU), "0.0009995");
+    // Type 1 computes T: dU is an input again and keeps its text.
+    tab.user.select(kType, 1);
+    EXPECT_EQ(tab.text(kT), "--");
+    EXPECT_EQ(tab.text(kDU), "0.0009995");
+    // Back to type 0: T is an input and shows its value instead of the mark.
+    tab.user.select(kType, 0);
+    EXPECT_EQ(tab.text(kT), "1e-006");
+    EXPECT_EQ(tab.text(kDU), "--");
+    EXPECT_TRUE(tab.host.messages.empty());
+
+    using namespace rise_ids;
+    RlTab rl;
+    rl.user.click(rise_ids::kCalculate);
+    rl.user.select(rise_ids::kType, 4);
+    EXPECT_EQ(rl.text(rise_ids::kL), "--");
+    EXPECT_EQ(rl.text(rise_ids::kDI), "1");
+}
+
+TEST(RcRlModels, TheTransientCalculatorsCheckOnlyTheValuesTheTypeAndModeRead) {
+    // -5 typed while a field was an input stays in it when the mode disables it.
+    {
+        using namespace charge_ids;
+        RcTab tab;
+        tab.user.click(kThroughResistor);
+        tab.user.set(kR, "-5");
+        tab.user.click(kCalculate);
+        EXPECT_EQ(tab.host.messages, std::vector<std::string>{"Не положительное значение переменной"});
+        tab.host.messages.clear();
+        tab.user.click(kByCurrent);
+        ASSERT_FALSE(tab.form().enabled(kR));
+        tab.user.click(kCalculate);
+        EXPECT_TRUE(tab.host.messages.empty());
+        EXPECT_EQ(tab.text(kDU), "1e-009");
+        EXPECT_EQ(tab.text(kR), "-5");
+    }
+    {
+        using namespace rise_ids;
+        RlTab tab;
+        tab.user.click(kThroughResistor);
+        tab.user.set(kR, "-5");
+        tab.user.click(kByVoltage);
+        tab.user.click(kCalculate);
+        EXPECT_TRUE(tab.host.messages.empty());
+        EXPECT_EQ(tab.text(kDI), "1");  // U T / L
+    }
 }
 
 TEST(RiseCalculator, RefusesAnUnreachableRiseAndTheWrongMode) {

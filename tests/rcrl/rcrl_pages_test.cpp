@@ -20,6 +20,7 @@
 #include "rcrl/rl_page.h"
 #include "support/fake_page_host.h"
 #include "support/focus_chain.h"
+#include "ui/page_widgets.h"
 
 namespace {
 
@@ -241,8 +242,37 @@ TEST(RcRlPagesTest, FieldsStandBesideTheirLabels) {
         }
         std::multiset<std::string> shownLabels;
         for (QLabel* label : page->findChildren<QLabel*>())
-            if (!label->text().isEmpty()) shownLabels.insert(label->text().toStdString());
+            if (!label->text().isEmpty() && !qv::ui::unitLabelField(label)) shownLabels.insert(label->text().toStdString());
         EXPECT_EQ(shownLabels, used);
+    }
+}
+
+// A unit stands at the right of its field, on its row, and names the unit selected.
+TEST(RcRlPagesTest, UnitsStandAtTheRightOfTheirFields) {
+    const std::map<int, std::string> rcUnits = {
+        {1113, "кOm"}, {1112, "nF"},  {1132, "kHz"}, {1137, "kHz"}, {1141, "Grad"}, {1142, "кOm"},
+        {1144, "kHz"}, {1145, "kHz"}, {1139, "nF"},  {1140, "сек"}, {1143, "В"},    {1138, "А"},
+        {1150, "кOm"}, {1151, "В"}};
+    const std::map<int, std::string> rlUnits = {
+        {1178, "Om"},  {1179, "G"},  {1180, "Hz"}, {1137, "Hz"}, {1141, "Grad"}, {1142, "Om"}, {1144, "Hz"},
+        {1145, "Hz"},  {1429, "G"},  {1143, "сек"}, {1149, "А"}, {1430, "В"},    {1151, "Om"}};
+    const std::map<int, std::string>* units[] = {&rcUnits, &rlUnits};
+    for (size_t i = 0; i < pageCases().size(); ++i) {
+        const PageCase& c = pageCases()[i];
+        SCOPED_TRACE(c.name);
+        ShownPage shown(c);
+        QWidget* page = shown.page.get();
+        std::map<int, std::string> found;
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            const int id = qv::ui::unitLabelField(label);
+            if (!id) continue;
+            found[id] = label->text().toStdString();
+            const QRect field = placed(page, control(page, id)), unit = placed(page, label);
+            EXPECT_GE(unit.left(), field.right()) << id;
+            EXPECT_LT(unit.left() - field.right(), 30) << id;
+            EXPECT_TRUE(unit.center().y() >= field.top() && unit.center().y() <= field.bottom()) << id;
+        }
+        EXPECT_EQ(found, *units[i]);
     }
 }
 

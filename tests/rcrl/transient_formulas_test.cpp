@@ -122,19 +122,21 @@ TEST(ChargeCalculation, RefusalsKeepEveryValue) {
         {"R by current", charge(1, 1, 1, 2, 1, 1), ChargeType::R, kCurrent, charge_messages::kWrongMode},
         {"U0 by current", charge(1, 1, 1, 2, 1, 1), ChargeType::U0, kCurrent, charge_messages::kWrongMode},
         {"I through a resistor", charge(1, 1, 1, 2, 1, 1), ChargeType::I, kChargeResistor, charge_messages::kWrongMode},
-        {"unused R zero", charge(1, 0, 1, 2, 1, 1), ChargeType::DU, kCurrent, charge_messages::kNotPositive},
-        {"unused U0 negative", charge(1, 1, 1, -2, 1, 1), ChargeType::I, kCurrent, charge_messages::kNotPositive},
-        {"unknown dU zero", charge(1, 1, 1, 2, 0, 1), ChargeType::DU, kCurrent, charge_messages::kNotPositive},
+        // An input not above 0.
         {"C zero", charge(0, 1, 1, 2, 1, 1), ChargeType::T, kCurrent, charge_messages::kNotPositive},
         {"T zero", charge(1, 1, 1, 2, 1, 0), ChargeType::C, kChargeResistor, charge_messages::kNotPositive},
-        {"I zero", charge(1, 1, 0, 2, 1, 1), ChargeType::U0, kChargeResistor, charge_messages::kNotPositive},
+        {"I negative", charge(1, 1, -1, 2, 1, 1), ChargeType::DU, kCurrent, charge_messages::kNotPositive},
+        {"R zero through a resistor", charge(1, 0, 1, 2, 1, 1), ChargeType::DU, kChargeResistor,
+         charge_messages::kNotPositive},
+        {"U0 negative for R", charge(1, 1, 1, -2, 1, 1), ChargeType::R, kChargeResistor, charge_messages::kNotPositive},
         // The positive check comes before the mode and dU checks.
-        {"zero before mode", charge(1, 1, 0, 2, 1, 1), ChargeType::R, kCurrent, charge_messages::kNotPositive},
+        {"zero before mode", charge(1, 1, 1, 2, 0, 1), ChargeType::R, kCurrent, charge_messages::kNotPositive},
+        {"zero before dU", charge(0, 1, 1, 2, 3, 1), ChargeType::T, kChargeResistor, charge_messages::kNotPositive},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Quantities q = c.q;
-        EXPECT_EQ(chargeCalculation(q, static_cast<int>(c.type), c.mode), c.message);
+        EXPECT_EQ(checkedCalculation(chargeDefinition(), q, static_cast<int>(c.type), c.mode), c.message);
         EXPECT_EQ(q, c.q);
     }
 }
@@ -197,15 +199,50 @@ TEST(RiseCalculation, RefusalsKeepEveryValue) {
         {"U through R by voltage", rise(1, 1, 1, 1, 1), RiseType::UThroughResistor, kVoltage, rise_messages::kWrongMode},
         {"U without R through R", rise(1, 1, 1, 1, 1), RiseType::UWithoutResistor, kRiseResistor,
          rise_messages::kWrongMode},
-        {"unused R zero", rise(1, 0, 1, 1, 1), RiseType::DI, kVoltage, rise_messages::kNotPositive},
         {"L negative", rise(-1, 1, 1, 1, 1), RiseType::T, kVoltage, rise_messages::kNotPositive},
-        {"U zero", rise(1, 1, 1, 0, 1), RiseType::UWithoutResistor, kVoltage, rise_messages::kNotPositive},
+        {"U zero", rise(1, 1, 1, 0, 1), RiseType::DI, kVoltage, rise_messages::kNotPositive},
+        {"R zero through a resistor", rise(1, 0, 1, 1, 1), RiseType::L, kRiseResistor, rise_messages::kNotPositive},
+        {"dI zero before the mode", rise(1, 1, 0, 1, 1), RiseType::UThroughResistor, kVoltage,
+         rise_messages::kNotPositive},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Quantities q = c.q;
-        EXPECT_EQ(riseCalculation(q, static_cast<int>(c.type), c.mode), c.message);
+        EXPECT_EQ(checkedCalculation(riseDefinition(), q, static_cast<int>(c.type), c.mode), c.message);
         EXPECT_EQ(q, c.q);
+    }
+}
+
+// A quantity the type and mode do not read, or the one they compute, may
+// hold anything: only the inputs are checked.
+TEST(TransientCalculation, OnlyTheInputsOfTheTypeAndModeMustBeAboveZero) {
+    const struct {
+        const char* name;
+        const qv::rcrl::TransientDefinition& definition;
+        Quantities q;
+        int type;
+        int mode;
+        size_t result;
+        double expected;
+    } cases[] = {
+        {"charge dU by current, R and U0 unused", chargeDefinition(), charge(1e-6, -5, 1e-3, 0, 1, 1e-3),
+         static_cast<int>(ChargeType::DU), kCurrent, kChargeDU, 1e-3 * 1e-3 / 1e-6},
+        {"charge dU, the unknown, negative", chargeDefinition(), charge(1e-6, 1e3, 1e-3, 1, -5, 1e-3),
+         static_cast<int>(ChargeType::DU), kCurrent, kChargeDU, 1},
+        {"charge U0 through R, I unused", chargeDefinition(), charge(1e-6, 1e3, -1, -5, 0.5, 1e-3),
+         static_cast<int>(ChargeType::U0), kChargeResistor, kChargeU0, 0.5 / (1 - std::exp(-1.0))},
+        {"charge I, U0 and R unused", chargeDefinition(), charge(2, 0, 0, -1, 3, 4), static_cast<int>(ChargeType::I),
+         kCurrent, kChargeI, 2 * 3.0 / 4},
+        {"rise dI by voltage, R unused", riseDefinition(), rise(2, -5, 0, 4, 3), static_cast<int>(RiseType::DI),
+         kVoltage, kRiseDI, 4 * 3.0 / 2},
+        {"rise U without R, the unknown zero", riseDefinition(), rise(2, 0, 3, 0, 4),
+         static_cast<int>(RiseType::UWithoutResistor), kVoltage, kRiseU, 2 * 3.0 / 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Quantities q = c.q;
+        EXPECT_EQ(checkedCalculation(c.definition, q, c.type, c.mode), "");
+        EXPECT_TRUE(nearRel(q[c.result], c.expected, 1e-14)) << q[c.result];
     }
 }
 

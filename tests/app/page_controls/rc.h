@@ -3,7 +3,68 @@
 
 namespace qv::testing {
 
-// Not written down yet: the page test skips the tab.
-inline const ExpectedPage kExpectedRc = {"", {}};
+inline const ExpectedPage kExpectedRc = {
+    "RC цепи",
+    {
+        // Simple RC circuits.
+        {1163, "Интегрирующая цепь", "Вариант"},
+        {1115, "Дифференцирующая цепь", "Вариант"},
+        {1116, "Мост Вина", "Вариант"},
+        {1117, "Двойной Т-мост", "Вариант"},
+        {1105, nullptr, "Простые RC цепи"},
+        {1106, nullptr, "Простые RC цепи"},
+        {1107, nullptr, "Простые RC цепи"},
+        {1108, nullptr, "Простые RC цепи"},
+        {1113, "R", "Простые RC цепи"},
+        {1112, "C", "Простые RC цепи"},
+        {1132, "F среза", "Простые RC цепи"},
+        {1110, "F среза", "Простые RC цепи"},
+        {1166, "R", "Вычисл. парам."},
+        {1168, "C", "Вычисл. парам."},
+        {1170, "F", "Вычисл. парам."},
+        {1121, "Calculate", "Простые RC цепи"},
+        {1122, "Формулы", "Простые RC цепи"},
+        {1114, "Пост. времени (R*C)", "Простые RC цепи"},
+        {1161, "Om", "R unit"},
+        {1162, "кOm", "R unit"},
+        {1128, "МOm", "R unit"},
+        {1158, "pF", "C unit"},
+        {1159, "nF", "C unit"},
+        {1127, "uF", "C unit"},
+        {1164, "Hz", "Freq unit"},
+        {1165, "kHz", "Freq unit"},
+        {1129, "MHz", "Freq unit"},
+        {1167, "Rad", "Phase unit"},
+        {1130, "Grad", "Phase unit"},
+        // Frequency point and sweep.
+        {1137, "Freq", "Calc At Freq point"},
+        {1125, "| U1 |", "Calc At Freq point"},
+        {1141, "Phase", "Calc At Freq point"},
+        {1142, "| XC |", "Calc At Freq point"},
+        {1131, "Calculate", "Calc At Freq point"},
+        {1144, "Start Freq", "Graph View"},
+        {1145, "End Freq", "Graph View"},
+        {1146, "Num Points", "Graph View"},
+        {1169, "Lin", "Freq Scale"},
+        {1134, "Log", "Freq Scale"},
+        {1147, "Create File", "Graph View"},
+        {1148, "Show Graph", "Graph View"},
+        // Capacitor charge.
+        {1016, "Током", "Заряд емкости"},
+        {1017, "Через резистор", "Заряд емкости"},
+        {1414, "Тип расчета", "Заряд емкости"},
+        {1415, "Ед. времени", "Заряд емкости"},
+        {1417, "Ед. напряж.", "Заряд емкости"},
+        {1416, "Ед. тока", "Заряд емкости"},
+        {1139, "C", "Заряд емкости"},
+        {1140, "T", "Заряд емкости"},
+        {1143, "dU", "Заряд емкости"},
+        {1138, "I", "Заряд емкости"},
+        {1150, "R", "Заряд емкости"},
+        {1151, "U0", "Заряд емкости"},
+        {1149, "Calculate", "Заряд емкости"},
+        {1420, nullptr, "Заряд емкости"},
+        {1419, nullptr, "Заряд емкости"},
+    }};
 
 }  // namespace qv::testing
