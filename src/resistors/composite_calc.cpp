@@ -55,6 +55,8 @@ std::vector<std::string> compositeRowTexts(const CompositeRow& row) {
     return {format("%f", row.error), format("%f", row.r1), format("%f", row.r2)};
 }
 
+bool compositeInRange(double rn) { return rn >= kMinCompositeR && rn <= kMaxCompositeR; }
+
 bool hasWalk(const CompositeState& s) { return s.serial.r2 > 0 || s.parallel.r2 > 0; }
 
 CompositeWalk compositeOptimise(PageHost& host, int series, const CompositeState& start) {

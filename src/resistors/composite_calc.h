@@ -32,6 +32,16 @@ struct CompositeState {
     CompositePair parallel;
 };
 
+// The needed resistances the pairs are built for. Within these bounds every
+// pair of the calculation and of the walk, and the parallel product R1par Rn
+// on the way, is a finite normal number: an R2 can be as small as the last
+// digits of Rn, a parallel R2 as large as Rn times 2^52, and R1par Rn, about
+// Rn squared, must neither overflow nor underflow. A needed resistance
+// outside is refused before any rounding.
+inline constexpr double kMinCompositeR = 1e-150;
+inline constexpr double kMaxCompositeR = 1e150;
+bool compositeInRange(double rn);
+
 // The step of the walk, relative so that it works at every scale.
 inline constexpr double kCompositeStep = 1e-6;
 

@@ -1,5 +1,6 @@
 #include "resistors/divider_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -19,6 +20,29 @@ const std::vector<int> kFirstRadios = {kFixedR1, kFixedR2, kFixedSum, kFixedU0, 
 const std::vector<int> kSecondRadios = {kRatioK, kRatioInverseK, kRatioVoltages};
 const int kResultIds[] = {kRInput, kROutput, kKError, kU1Error, kU0Error,
                           kR1Par,  kR2Par,   kParResult, kParError, kR1Ser, kR2Ser, kSerResult, kSerError};
+
+// The divider's fields that a mode makes results, and the results of every mode.
+const std::vector<int> kModeFields = {kR1, kR2, kSum, kK, kInverseK, kU0, kU1};
+const std::vector<int> kRatioFields = {kK, kInverseK, kU0, kU1};
+const std::vector<int> kAlwaysResults = {kRInput, kROutput, kKError, kU1Error, kU0Error};
+std::vector<int> allModeResults() {
+    std::vector<int> ids = kModeFields;
+    ids.insert(ids.end(), kAlwaysResults.begin(), kAlwaysResults.end());
+    return ids;
+}
+
+// Resistances in ohms and voltages in volts; the ratio and the errors have no unit.
+FieldCatalogue dividerCatalogue() {
+    const DisplayUnit ohms = DisplayUnit::decimal(Quantity::Resistance, "Ом", 0);
+    FieldCatalogue c;
+    for (int id : {kR1, kR2, kSum}) c.fixed(id, ohms, true);
+    c.plain(kK).plain(kInverseK);
+    for (int id : {kU0, kU1}) c.fixed(id, DisplayUnit::decimal(Quantity::Voltage, "В", 0), true);
+    for (int id : {kRInput, kROutput, kRNeeded, kR1Par, kR2Par, kParResult, kR1Ser, kR2Ser, kSerResult})
+        c.fixed(id, ohms, true);
+    for (int id : {kKError, kU1Error, kU0Error, kParError, kSerError}) c.plain(id);
+    return c;
+}
 
 const char* const kResistanceFormat = "%1.5g";
 const char* const kResultFormat = "%1.4g";
@@ -92,7 +116,8 @@ ListWindowRequest listRequest(const char* title, std::vector<std::vector<std::st
 
 }  // namespace
 
-DividerModel::DividerModel(PageHost& host) : host_(host) {
+DividerModel::DividerModel(PageHost& host) : host_(host), catalogue_(dividerCatalogue()) {
+    exchange_.useCatalogue(catalogue_);
     exchange_.formatted(kR1, values_.r1, kResistanceFormat)
         .formatted(kR2, values_.r2, kResistanceFormat)
         .formatted(kSum, values_.sum, kResistanceFormat)
@@ -169,7 +194,10 @@ void DividerModel::doubleClicked(int id) {
 
 bool DividerModel::readFields() { return exchange_.read(form_, host_); }
 
-void DividerModel::writeFields() { exchange_.write(form_); }
+void DividerModel::writeFields() {
+    exchange_.write(form_);
+    stale_.show(form_);
+}
 
 int DividerModel::series() const { return series_ >= 0 && series_ < kSeriesCount ? series_ : 2; }
 
@@ -198,6 +226,9 @@ void DividerModel::modeClicked() {
     }
     applyModeStates();
     writeFields();
+    const bool oneFixed = first_ < static_cast<int>(FixedResistance::BothWithU0);
+    if (first_ != first || (oneFixed && second_ != second))
+        stale_.modeChanged(form_, allModeResults(), dividerResults());
 }
 
 void DividerModel::applyModeStates() {
@@ -207,9 +238,32 @@ void DividerModel::applyModeStates() {
         secondFixedStates().apply(form_, static_cast<int>(fixedRatioOf(second_)));
 }
 
+std::vector<int> DividerModel::dividerResults() const {
+    std::vector<int> ids;
+    for (int id : kModeFields)
+        if (form_.readOnly(id)) ids.push_back(id);
+    ids.insert(ids.end(), kAlwaysResults.begin(), kAlwaysResults.end());
+    return ids;
+}
+
+std::vector<int> DividerModel::dividerComputed() const {
+    std::vector<int> ids = dividerResults();
+    const FixedResistance first = fixedResistanceOf(first_);
+    if (first == FixedResistance::BothWithU0 || first == FixedResistance::BothWithU1) return ids;
+    std::vector<int> computed;
+    for (int id : ids)
+        if (std::find(kRatioFields.begin(), kRatioFields.end(), id) == kRatioFields.end()) computed.push_back(id);
+    return computed;
+}
+
 void DividerModel::roundClicked() {
-    if (!readFields()) return;
-    form_.enable(kOptimize, roundR1_ != 0 && roundR2_ != 0);
+    // Optimize follows the two boxes as they stand, whatever the read below gives.
+    form_.enable(kOptimize, form_.check(kRoundR1) != 0 && form_.check(kRoundR2) != 0);
+    // With one resistance fixed the rounding changes the results: they wait for a calculation.
+    const FixedResistance first = fixedResistanceOf(form_.radioIndex(kFirstRadios));
+    if (first != FixedResistance::BothWithU0 && first != FixedResistance::BothWithU1)
+        stale_.modeChanged(form_, allModeResults(), dividerResults());
+    readFields();
 }
 
 // ---- Divider ------------------------------------------------------------------------------
@@ -239,6 +293,7 @@ bool DividerModel::runDivider(bool showMessage) {
     }
     rInput_ = format(kResultFormat, outcome->rInput);
     rOutput_ = format(kResultFormat, outcome->rOutput);
+    stale_.computed(dividerComputed());
     writeFields();
     return true;
 }
@@ -312,6 +367,10 @@ bool DividerModel::compositeCalculate() {
     if (!readFields()) return false;
     if (!(rNeeded_ > 0)) {
         host_.message(divider_messages::kRNotPositive);
+        return false;
+    }
+    if (!compositeInRange(rNeeded_)) {
+        host_.message(divider_messages::kParameters);
         return false;
     }
     composite_ = qv::resistors::compositeCalculate(host_, series(), rNeeded_);

@@ -6,14 +6,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/exchange.h"
+#include "core/field_catalogue.h"
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
 #include "resistors/composite_calc.h"
 #include "resistors/divider_calc.h"
 #include "resistors/divider_ids.h"
+#include "resistors/stale_results.h"
 
 namespace qv::resistors {
 
@@ -22,6 +25,8 @@ public:
     explicit DividerModel(PageHost& host);
 
     Form& form() override { return form_; }
+    const FieldCatalogue* fieldCatalogue() const override { return &catalogue_; }
+    std::vector<int> exchangedIds() const override { return exchange_.ids(); }
     void initDialog() override;
     void command(int id) override;
     void selectionChanged(int id) override;
@@ -41,6 +46,10 @@ private:
     void modeClicked();
     void applyModeStates();
     void roundClicked();
+    // The divider's results in the modes now in force, and those of them a
+    // calculation fills (with one resistance fixed the ratio fields are left alone).
+    std::vector<int> dividerResults() const;
+    std::vector<int> dividerComputed() const;
 
     void calculate();
     bool runDivider(bool showMessage);
@@ -54,7 +63,9 @@ private:
 
     PageHost& host_;
     Form form_;
+    FieldCatalogue catalogue_;
     Exchange exchange_;  // every field, in the tab's reading order
+    StaleResults stale_;
 
     DividerValues values_;
     int first_ = 0;   // FixedResistance

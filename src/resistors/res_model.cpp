@@ -19,23 +19,58 @@ const std::vector<int> kSerParRadios = {kSerParMode0, kSerParMode1, kSerParMode2
 const std::vector<int> kOhmRadios = {kOhmMode0, kOhmMode1, kOhmMode2, kOhmMode3, kOhmMode4, kOhmMode5};
 
 // Series and parallel, by mode: R2, Rser, Rpar read-only where the mask has
-// its bit (R1 is always editable).
+// its bit (R1 is always editable). The read-only fields are the mode's results.
+const std::vector<int> kSerParFields = {kSerParR2, kSerParRser, kSerParRpar};
+const std::vector<unsigned> kSerParResults = {0b110, 0b101, 0b011};
+// What each mode computes: both equivalents, or R2.
+const std::vector<unsigned> kSerParComputed = {0b110, 0b001, 0b001};
+
+// Ohm's law, by mode: the two outputs of R, U, I, Pow read-only; both are computed.
+const std::vector<int> kOhmFields = {kOhmR, kOhmU, kOhmI, kOhmPow};
+const std::vector<unsigned> kOhmResults = {0b1001, 0b1100, 0b1010, 0b0110, 0b0101, 0b0011};
+
 const StateTable& serParStates() {
-    static const StateTable table =
-        StateTable::fromMasks({kSerParR2, kSerParRser, kSerParRpar}, {0b110, 0b101, 0b011}, ControlProperty::ReadOnly);
+    static const StateTable table = StateTable::fromMasks(kSerParFields, kSerParResults, ControlProperty::ReadOnly);
     return table;
 }
 
-// Ohm's law, by mode: the two outputs of R, U, I, Pow read-only.
 const StateTable& ohmStates() {
-    static const StateTable table = StateTable::fromMasks(
-        {kOhmR, kOhmU, kOhmI, kOhmPow}, {0b1001, 0b1100, 0b1010, 0b0110, 0b0101, 0b0011}, ControlProperty::ReadOnly);
+    static const StateTable table = StateTable::fromMasks(kOhmFields, kOhmResults, ControlProperty::ReadOnly);
     return table;
 }
+
+// The fields of ids whose bit is set in the mask of mode index.
+std::vector<int> maskedIds(const std::vector<int>& ids, const std::vector<unsigned>& masks, int index) {
+    std::vector<int> out;
+    const unsigned mask = index >= 0 && static_cast<size_t>(index) < masks.size() ? masks[static_cast<size_t>(index)] : 0;
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (mask & (1u << i)) out.push_back(ids[i]);
+    return out;
+}
+
+DisplayUnit fixedUnit(Quantity quantity, const char* symbol) { return DisplayUnit::decimal(quantity, symbol, 0); }
 
 }  // namespace
 
 ResModel::ResModel(PageHost& host) : host_(host) {
+    // Resistances in ohms; the Ohm's-law fields in the units their labels name.
+    const DisplayUnit ohms = fixedUnit(Quantity::Resistance, "Ом");
+    for (int id : {kSerParR1, kSerParR2, kSerParRser, kSerParRpar, kTriangleR1, kTriangleR2, kTriangleR3, kStarR1,
+                   kStarR2, kStarR3})
+        catalogue_.fixed(id, ohms, true);
+    catalogue_.fixed(kResistance, ohms)
+        .fixed(kConductance, fixedUnit(Quantity::Conductance, "См"), true)
+        .fixed(kOhmR, fixedUnit(Quantity::Resistance, "ohm"))
+        .fixed(kOhmU, fixedUnit(Quantity::Voltage, "volt"))
+        .fixed(kOhmI, fixedUnit(Quantity::Current, "ampere"))
+        .fixed(kOhmPow, fixedUnit(Quantity::Power, "watt"))
+        .selected(kNoiseR, kNoiseRUnit, unitSeries(Quantity::Resistance, noiseResistanceScale().captions(), -3))
+        .selected(kNoiseT, kNoiseTScale,
+                  {DisplayUnit::scaled(Quantity::Other, noiseTemperatureScale().captions().at(0), 1),
+                   fixedUnit(Quantity::Temperature, noiseTemperatureScale().captions().at(1).c_str())})
+        .selected(kNoiseBand, kNoiseBandUnit, unitSeries(Quantity::Frequency, noiseBandwidthScale().captions(), 0));
+
+    exchange_.useCatalogue(catalogue_);
     exchange_.formatted(kSerParR1, serPar_.r1, kShownFormat)
         .formatted(kSerParR2, serPar_.r2, kShownFormat)
         .formatted(kSerParRser, serPar_.rser, kShownFormat)
@@ -97,25 +132,33 @@ void ResModel::command(int id) {
 
 bool ResModel::readFields() { return exchange_.read(form_, host_); }
 
-void ResModel::writeFields() { exchange_.write(form_); }
+void ResModel::writeFields() {
+    exchange_.write(form_);
+    stale_.show(form_);
+}
 
 void ResModel::setSerParMode(SerParMode mode) {
+    const bool changed = mode != serParMode_;
     serParMode_ = mode;
     const int index = static_cast<int>(mode);
     form_.setRadioIndex(kSerParRadios, index);
     serParStates().apply(form_, index);
+    if (changed) stale_.modeChanged(form_, kSerParFields, maskedIds(kSerParFields, kSerParResults, index));
 }
 
 void ResModel::setOhmMode(OhmMode mode) {
+    const bool changed = mode != ohmMode_;
     ohmMode_ = mode;
     const int index = static_cast<int>(mode);
     form_.setRadioIndex(kOhmRadios, index);
     ohmStates().apply(form_, index);
+    if (changed) stale_.modeChanged(form_, kOhmFields, maskedIds(kOhmFields, kOhmResults, index));
 }
 
 void ResModel::calculateSerPar() {
     if (!readFields()) return;
     serPar_ = solveSerPar(serParMode_, serPar_);
+    stale_.computed(maskedIds(kSerParFields, kSerParComputed, static_cast<int>(serParMode_)));
     writeFields();
 }
 
@@ -140,6 +183,7 @@ void ResModel::calculateConductance() {
 void ResModel::calculateOhm() {
     if (!readFields()) return;
     ohm_ = solveOhm(ohmMode_, ohm_);
+    stale_.computed(maskedIds(kOhmFields, kOhmResults, static_cast<int>(ohmMode_)));
     writeFields();
 }
 

@@ -7,13 +7,16 @@
 // code chart.
 
 #include <string>
+#include <vector>
 
 #include "core/exchange.h"
+#include "core/field_catalogue.h"
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
 #include "resistors/res_formulas.h"
 #include "resistors/res_ids.h"
+#include "resistors/stale_results.h"
 
 namespace qv::resistors {
 
@@ -22,6 +25,8 @@ public:
     explicit ResModel(PageHost& host);
 
     Form& form() override { return form_; }
+    const FieldCatalogue* fieldCatalogue() const override { return &catalogue_; }
+    std::vector<int> exchangedIds() const override { return exchange_.ids(); }
     void initDialog() override;
     void command(int id) override;
 
@@ -36,12 +41,16 @@ private:
     void calculateOhm();
     void calculateNoise();
 
+    // A mode click: the mode's read-only states; on a change of mode its
+    // results wait for the next calculation.
     void setSerParMode(SerParMode mode);
     void setOhmMode(OhmMode mode);
 
     PageHost& host_;
     Form form_;
+    FieldCatalogue catalogue_;
     Exchange exchange_;  // every field, in the page's reading order
+    StaleResults stale_;
 
     SerPar serPar_;
     SerParMode serParMode_ = SerParMode::SeriesParallel;

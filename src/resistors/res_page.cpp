@@ -50,8 +50,10 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
     const char* serParLabels[] = {"R1", "R2", captions::kRser, captions::kRpar};
     const int serParIds[] = {kSerParR1, kSerParR2, kSerParRser, kSerParRpar};
     for (int i = 0; i < 4; ++i) {
-        serParFields->addWidget(qv::ui::makeFieldLabel(serParLabels[i]), i, 0);
-        serParFields->addWidget(visit(shortEdit(serParIds[i])), i, 1);
+        QLineEdit* edit = visit(shortEdit(serParIds[i]));
+        serParFields->addWidget(qv::ui::makeFieldLabel(serParLabels[i], edit), i, 0);
+        serParFields->addWidget(edit, i, 1);
+        serParFields->addWidget(qv::ui::makeUnitLabel(serParIds[i]), i, 2);
     }
     auto* serParModes = new QButtonGroup(this);
     auto* serParRadios = new QVBoxLayout;
@@ -75,21 +77,22 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
     // Triangle and star: the two triples with the conversion buttons between them, the sketches below.
     auto* deltaStarGrid = new QGridLayout;
     deltaStarGrid->addWidget(qv::ui::makeLabel(captions::kTriangle), 0, 1, Qt::AlignCenter);
-    deltaStarGrid->addWidget(qv::ui::makeLabel(captions::kStar), 0, 4, Qt::AlignCenter);
+    deltaStarGrid->addWidget(qv::ui::makeLabel(captions::kStar), 0, 5, Qt::AlignCenter);
     const int triangleIds[] = {kTriangleR1, kTriangleR2, kTriangleR3};
     const int starIds[] = {kStarR1, kStarR2, kStarR3};
     const char* rLabels[] = {"R1", "R2", "R3"};
-    for (int i = 0; i < 3; ++i) {
-        deltaStarGrid->addWidget(qv::ui::makeFieldLabel(rLabels[i]), i + 1, 0);
-        deltaStarGrid->addWidget(visit(shortEdit(triangleIds[i])), i + 1, 1);
-    }
-    deltaStarGrid->addWidget(visit(qv::ui::makeButton(kDeltaToStar, captions::kDeltaToStar)), 1, 2);
-    deltaStarGrid->addWidget(visit(qv::ui::makeButton(kStarToDelta, captions::kStarToDelta)), 2, 2);
-    for (int i = 0; i < 3; ++i) {
-        deltaStarGrid->addWidget(qv::ui::makeFieldLabel(rLabels[i]), i + 1, 3);
-        deltaStarGrid->addWidget(visit(shortEdit(starIds[i])), i + 1, 4);
-    }
-    deltaStarGrid->setColumnStretch(5, 1);
+    // Columns: label, field, unit of the triangle; the buttons; label, field, unit of the star.
+    auto addResistor = [&](int id, const char* label, int row, int column) {
+        QLineEdit* edit = visit(shortEdit(id));
+        deltaStarGrid->addWidget(qv::ui::makeFieldLabel(label, edit), row, column);
+        deltaStarGrid->addWidget(edit, row, column + 1);
+        deltaStarGrid->addWidget(qv::ui::makeUnitLabel(id), row, column + 2);
+    };
+    for (int i = 0; i < 3; ++i) addResistor(triangleIds[i], rLabels[i], i + 1, 0);
+    deltaStarGrid->addWidget(visit(qv::ui::makeButton(kDeltaToStar, captions::kDeltaToStar)), 1, 3);
+    deltaStarGrid->addWidget(visit(qv::ui::makeButton(kStarToDelta, captions::kStarToDelta)), 2, 3);
+    for (int i = 0; i < 3; ++i) addResistor(starIds[i], rLabels[i], i + 1, 4);
+    deltaStarGrid->setColumnStretch(7, 1);
     auto* deltaStarPictures = new QHBoxLayout;
     deltaStarPictures->addWidget(qv::ui::makePicture(kTrianglePicture, kPictureMinimum), 1);
     deltaStarPictures->addWidget(qv::ui::makePicture(kStarPicture, kPictureMinimum), 1);
@@ -100,12 +103,20 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
 
     // Resistance to conductance.
     auto* conductanceGrid = new QGridLayout;
-    conductanceGrid->addWidget(qv::ui::makeLabel(captions::kResistance), 0, 0);
-    conductanceGrid->addWidget(visit(shortEdit(kResistance)), 1, 0, Qt::AlignLeft);
-    conductanceGrid->addWidget(qv::ui::makeLabel(captions::kConductance), 2, 0);
-    conductanceGrid->addWidget(visit(shortEdit(kConductance, true)), 3, 0, Qt::AlignLeft);
-    conductanceGrid->addWidget(visit(qv::ui::makeButton(kConductanceCalculate, captions::kCalculate)), 4, 0,
+    QLineEdit* resistance = visit(shortEdit(kResistance));
+    QLabel* resistanceLabel = qv::ui::makeLabel(captions::kResistance);
+    qv::ui::labelField(resistanceLabel, resistance);
+    conductanceGrid->addWidget(resistanceLabel, 0, 0, 1, 2);
+    conductanceGrid->addWidget(resistance, 1, 0, Qt::AlignLeft);
+    QLineEdit* conductance = visit(shortEdit(kConductance, true));
+    QLabel* conductanceLabel = qv::ui::makeLabel(captions::kConductance);
+    qv::ui::labelField(conductanceLabel, conductance);
+    conductanceGrid->addWidget(conductanceLabel, 2, 0, 1, 2);
+    conductanceGrid->addWidget(conductance, 3, 0, Qt::AlignLeft);
+    conductanceGrid->addWidget(qv::ui::makeUnitLabel(kConductance), 3, 1, Qt::AlignLeft);
+    conductanceGrid->addWidget(visit(qv::ui::makeButton(kConductanceCalculate, captions::kCalculate)), 4, 0, 1, 2,
                                Qt::AlignLeft);
+    conductanceGrid->setColumnStretch(1, 1);
     conductanceGrid->setRowStretch(5, 1);
     QGroupBox* conductanceBox = qv::ui::makeGroup(captions::kConductanceGroup, conductanceGrid);
 
@@ -113,8 +124,9 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
     auto* ohmFields = new QGridLayout;
     const int ohmIds[] = {kOhmR, kOhmU, kOhmI, kOhmPow};
     for (int i = 0; i < 4; ++i) {
-        ohmFields->addWidget(qv::ui::makeFieldLabel(captions::kOhmFields[i]), i, 0);
-        ohmFields->addWidget(visit(shortEdit(ohmIds[i])), i, 1);
+        QLineEdit* edit = visit(shortEdit(ohmIds[i]));
+        ohmFields->addWidget(qv::ui::makeFieldLabel(captions::kOhmFields[i], edit), i, 0);
+        ohmFields->addWidget(edit, i, 1);
     }
     auto* ohmModes = new QButtonGroup(this);
     auto* ohmRadios = new QGridLayout;
@@ -132,20 +144,30 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
 
     // Thermal noise: three values with their units, the command, the two results.
     auto* noiseGrid = new QGridLayout;
-    noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseR), 0, 0);
-    noiseGrid->addWidget(visit(qv::ui::makeEdit(kNoiseR)), 0, 1);
-    noiseGrid->addWidget(visit(unitCombo(kNoiseRUnit, noiseResistanceScale())), 0, 2);
-    noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseT), 1, 0);
-    noiseGrid->addWidget(visit(qv::ui::makeEdit(kNoiseT)), 1, 1);
-    noiseGrid->addWidget(visit(unitCombo(kNoiseTScale, noiseTemperatureScale())), 1, 2);
-    noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseBand), 2, 0);
-    noiseGrid->addWidget(visit(qv::ui::makeEdit(kNoiseBand)), 2, 1);
-    noiseGrid->addWidget(visit(unitCombo(kNoiseBandUnit, noiseBandwidthScale())), 2, 2);
+    struct NoiseInput {
+        const char* caption;
+        int edit;
+        int unit;
+        const UnitScale& scale;
+    };
+    const NoiseInput noiseInputs[] = {{captions::kNoiseR, kNoiseR, kNoiseRUnit, noiseResistanceScale()},
+                                      {captions::kNoiseT, kNoiseT, kNoiseTScale, noiseTemperatureScale()},
+                                      {captions::kNoiseBand, kNoiseBand, kNoiseBandUnit, noiseBandwidthScale()}};
+    int noiseRow = 0;
+    for (const NoiseInput& input : noiseInputs) {
+        QLineEdit* edit = visit(qv::ui::makeEdit(input.edit));
+        noiseGrid->addWidget(qv::ui::makeFieldLabel(input.caption, edit), noiseRow, 0);
+        noiseGrid->addWidget(edit, noiseRow, 1);
+        noiseGrid->addWidget(visit(unitCombo(input.unit, input.scale)), noiseRow, 2);
+        ++noiseRow;
+    }
     noiseGrid->addWidget(visit(qv::ui::makeButton(kNoiseCalculate, captions::kCalculate)), 0, 3, Qt::AlignLeft);
-    noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseVoltage), 1, 3);
-    noiseGrid->addWidget(visit(qv::ui::makeEdit(kNoiseVoltage, true, "10000.00 мкВ")), 1, 4);
-    noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseCurrent), 2, 3);
-    noiseGrid->addWidget(visit(qv::ui::makeEdit(kNoiseCurrent, true, "10000.00 мкА")), 2, 4);
+    QLineEdit* noiseVoltage = visit(qv::ui::makeEdit(kNoiseVoltage, true, "10000.00 мкВ"));
+    noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseVoltage, noiseVoltage), 1, 3);
+    noiseGrid->addWidget(noiseVoltage, 1, 4);
+    QLineEdit* noiseCurrent = visit(qv::ui::makeEdit(kNoiseCurrent, true, "10000.00 мкА"));
+    noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseCurrent, noiseCurrent), 2, 3);
+    noiseGrid->addWidget(noiseCurrent, 2, 4);
     noiseGrid->setColumnMinimumWidth(3, 0);
     noiseGrid->setColumnStretch(5, 1);
     QGroupBox* noiseBox = qv::ui::makeGroup(captions::kNoiseGroup, noiseGrid);

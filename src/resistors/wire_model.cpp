@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/field_catalogue.h"
 #include "core/state_table.h"
 #include "core/table_items.h"
 #include "core/text_format.h"
@@ -52,13 +53,45 @@ const StateTable& electricalStates() {
     return table;
 }
 
+// The fields that are results where the states make them read-only: all of
+// them follow the calculation type and the check box; the electrical mode
+// decides only the current, voltage and power and the pulse they heat with.
+const std::vector<int> kResultFields = {kCrossSection, kLength, kResistance, kMaxCurrent, kCurrent,
+                                        kVoltage,      kPower,  kPulseEnergy, kTemperatureRise};
+const std::vector<int> kElectricalResults = {kCurrent, kVoltage, kPower, kPulseEnergy, kTemperatureRise};
+
+// The quantity and unit of every number field: the unit selectors' items,
+// or the unit its label names.
+FieldCatalogue wireCatalogue() {
+    FieldCatalogue c;
+    c.selected(kCrossSection, kCrossSectionKind,
+               {DisplayUnit::decimal(Quantity::Length, "мм", -3), DisplayUnit::scaled(Quantity::Length, "дюйм", 0.0254),
+                DisplayUnit::decimal(Quantity::Area, "мм^2", -6), DisplayUnit::scaled(Quantity::Other, "AWG", 1)})
+        .selected(kLength, kLengthUnit,
+                  {DisplayUnit::decimal(Quantity::Length, "мм", -3), DisplayUnit::decimal(Quantity::Length, "см", -2),
+                   DisplayUnit::decimal(Quantity::Length, "м", 0), DisplayUnit::decimal(Quantity::Length, "км", 3),
+                   DisplayUnit::scaled(Quantity::Length, "дюйм", 0.0254),
+                   DisplayUnit::scaled(Quantity::Length, "фут", 0.3048)})
+        .selected(kResistance, kResistanceUnit, unitSeries(Quantity::Resistance, resistanceScale().captions(), -3))
+        .fixed(kTemperature, DisplayUnit::scaled(Quantity::Other, "С", 1))
+        .fixed(kCurrentDensity, DisplayUnit::scaled(Quantity::Other, "А/мм^2", 1))
+        .fixed(kMaxCurrent, DisplayUnit::decimal(Quantity::Current, "А", 0))
+        .fixed(kCurrent, DisplayUnit::decimal(Quantity::Current, "А", 0))
+        .fixed(kVoltage, DisplayUnit::decimal(Quantity::Voltage, "В", 0))
+        .fixed(kPower, DisplayUnit::decimal(Quantity::Power, "Вт", 0))
+        .selected(kPulseDuration, kPulseUnit, unitSeries(Quantity::Time, pulseScale().captions(), -9))
+        .fixed(kPulseEnergy, DisplayUnit::scaled(Quantity::Other, "Дж", 1))
+        .fixed(kTemperatureRise, DisplayUnit::scaled(Quantity::Other, "град", 1));
+    return c;
+}
+
 }  // namespace
 
 std::string temperatureRangeMessage() {
     return "Enter a number between " + formatG(kMinTemperature, 15) + " and " + formatG(kMaxTemperature, 15) + ".";
 }
 
-WireModel::WireModel(PageHost& host) : host_(host) {
+WireModel::WireModel(PageHost& host) : host_(host), catalogue_(wireCatalogue()) {
     selections_.selection(kMaterial, material_)
         .unit(kCrossSectionKind, crossSectionKind_)
         .unit(kLengthUnit, lengthUnit_)
@@ -83,7 +116,14 @@ WireModel::WireModel(PageHost& host) : host_(host) {
         .formatted(kTemperatureRise, temperatureRise_, kRiseFormat)
         .number(kCurrentDensity, density_)
         .number(kPulseDuration, pulseDuration_);
-    temperatureField_.number(kTemperature, temperature_);
+    exchange_.useCatalogue(catalogue_);
+    temperatureField_.number(kTemperature, temperature_).useCatalogue(catalogue_);
+}
+
+std::vector<int> WireModel::exchangedIds() const {
+    std::vector<int> ids = exchange_.ids();
+    for (int id : temperatureField_.ids()) ids.push_back(id);
+    return ids;
 }
 
 void WireModel::initDialog() {
@@ -103,16 +143,16 @@ void WireModel::command(int id) {
     switch (id) {
         case kCalculate: calculate(); break;
         case kFormulas: host_.showFormulas(kFormulasDialog); break;
-        case kDeriveR:
-            readFields();
-            applyCalculationTypeStates();
-            break;
+        case kDeriveR: calculationTypeChanged(); break;
         case kGivenCurrent:
         case kGivenVoltage:
-        case kGivenPower:
+        case kGivenPower: {
+            const int before = modeKey();
             selections_.read(form_, host_);
             applyElectricalStates();
+            markResultsOnChange(before, kElectricalResults);
             break;
+        }
         default: break;
     }
 }
@@ -122,51 +162,83 @@ void WireModel::selectionChanged(int id) {
         case kCrossSectionKind:
         case kLengthUnit:
         case kResistanceUnit: changeUnit(id); break;
-        case kCalculationType:
-            readFields();
-            applyCalculationTypeStates();
-            break;
-        case kDerivePair:
+        case kCalculationType: calculationTypeChanged(); break;
+        case kDerivePair: {
+            const int before = modeKey();
             selections_.read(form_, host_);
             applyElectricalStates();
+            markResultsOnChange(before, kElectricalResults);
             break;
+        }
         default: break;
     }
 }
 
-bool WireModel::readFields() {
-    if (!exchange_.read(form_, host_)) return false;
-    if (!temperatureField_.read(form_, host_)) return false;
+WireModel::Read WireModel::readFields(const Form& form) {
+    if (!exchange_.read(form, host_)) return Read::Refused;
+    if (!temperatureField_.read(form, host_)) return Read::Refused;
     if (!(temperature_ >= kMinTemperature && temperature_ <= kMaxTemperature)) {
         host_.message(temperatureRangeMessage());
         host_.focusControl(kTemperature);
-        return false;
+        return Read::OutOfRange;
     }
-    return true;
+    return Read::Done;
 }
 
 void WireModel::writeFields() {
     exchange_.write(form_);
     temperatureField_.write(form_);
+    stale_.show(form_);
+}
+
+void WireModel::calculationTypeChanged() {
+    const int before = modeKey();
+    const int type = calculationType_, derive = deriveR_;
+    if (readFields() == Read::Refused) {
+        // The change is refused: the choices in force stay and the controls show them.
+        calculationType_ = type;
+        deriveR_ = derive;
+        form_.setSelection(kCalculationType, type);
+        form_.setCheck(kDeriveR, derive);
+        return;
+    }
+    applyCalculationTypeStates();
+    markResultsOnChange(before, kResultFields);
 }
 
 void WireModel::changeUnit(int comboId) {
-    // A field that fails to read has shown its message; the conversion goes
-    // on with the values held.
-    readFields();
+    // The fields still show their numbers in the units in effect: they are
+    // read in those, and the selector's new item becomes the unit in effect
+    // once its field has been converted.
+    const int chosen = form_.selection(comboId);
+    Form shown = form_;
+    shown.setSelection(kCrossSectionKind, crossSectionInEffect_);
+    shown.setSelection(kLengthUnit, lengthInEffect_);
+    shown.setSelection(kResistanceUnit, resistanceInEffect_);
+    if (readFields(shown) == Read::Refused) {
+        // Nothing is converted; the selector goes back to the unit the field is shown in.
+        form_.setSelection(comboId, comboId == kCrossSectionKind ? crossSectionInEffect_
+                                    : comboId == kLengthUnit     ? lengthInEffect_
+                                                                 : resistanceInEffect_);
+        return;
+    }
     switch (comboId) {
         case kCrossSectionKind:
+            crossSectionKind_ = chosen;
             diameter_ = crossSectionScale().toSI(crossSection_, crossSectionInEffect_);
             crossSectionInEffect_ = crossSectionKind_;
             crossSection_ = crossSectionScale().fromSI(diameter_, crossSectionInEffect_);
             maxCurrent_ = maxCurrent(diameter_, density_);
+            if (!stale_.waiting(kCrossSection)) stale_.computed({kMaxCurrent});
             break;
         case kLengthUnit:
+            lengthUnit_ = chosen;
             length_ = lengthScale().toSI(lengthShown_, lengthInEffect_);
             lengthInEffect_ = lengthUnit_;
             lengthShown_ = lengthScale().fromSI(length_, lengthInEffect_);
             break;
         case kResistanceUnit:
+            resistanceUnit_ = chosen;
             resistance_ = resistanceScale().toSI(resistanceShown_, resistanceInEffect_);
             resistanceInEffect_ = resistanceUnit_;
             resistanceShown_ = resistanceScale().fromSI(resistance_, resistanceInEffect_);
@@ -177,9 +249,9 @@ void WireModel::changeUnit(int comboId) {
 }
 
 void WireModel::calculate() {
-    // A field that fails to read has shown its message; the calculation goes
-    // on with the values held, the temperature brought within its limits.
-    readFields();
+    // A field that does not read stops the calculation; a temperature outside
+    // its limits has been reported and is brought within them.
+    if (readFields() == Read::Refused) return;
     temperature_ = clampTemperature(temperature_);
 
     WireInput in;
@@ -220,6 +292,7 @@ void WireModel::calculate() {
     power_ = r.power;
     energy_ = r.energy;
     temperatureRise_ = r.temperatureRise;
+    stale_.computed(kResultFields);
     writeFields();
 }
 
@@ -234,11 +307,25 @@ void WireModel::applyCalculationTypeStates() {
     applyElectricalStates();
 }
 
-void WireModel::applyElectricalStates() {
+int WireModel::electricalMode() const {
     const bool derived = deriveR_ != 0 && calculationTypeOf(calculationType_) != CalculationType::Resistance;
-    const int mode = derived ? 3 + static_cast<int>(derivePairOf(derivePair_))
-                             : static_cast<int>(givenQuantityOf(given_));
-    electricalStates().apply(form_, mode);
+    return derived ? 3 + static_cast<int>(derivePairOf(derivePair_)) : static_cast<int>(givenQuantityOf(given_));
+}
+
+void WireModel::applyElectricalStates() { electricalStates().apply(form_, electricalMode()); }
+
+int WireModel::modeKey() const {
+    // The read-only states follow the calculation type and the electrical
+    // mode (the check box is part of it); one number for both.
+    return static_cast<int>(calculationTypeOf(calculationType_)) * 6 + electricalMode();
+}
+
+void WireModel::markResultsOnChange(int before, const std::vector<int>& fields) {
+    if (modeKey() == before) return;
+    std::vector<int> results;
+    for (int id : fields)
+        if (form_.readOnly(id)) results.push_back(id);
+    stale_.modeChanged(form_, fields, results);
 }
 
 }  // namespace qv::resistors

@@ -8,12 +8,15 @@
 // physical quantity stays the same.
 
 #include <string>
+#include <vector>
 
 #include "core/exchange.h"
+#include "core/field_catalogue.h"
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
 #include "resistors/wire_ids.h"
+#include "resistors/stale_results.h"
 #include "resistors/wire_tables.h"
 
 namespace qv::resistors {
@@ -26,6 +29,8 @@ public:
     explicit WireModel(PageHost& host);
 
     Form& form() override { return form_; }
+    const FieldCatalogue* fieldCatalogue() const override { return &catalogue_; }
+    std::vector<int> exchangedIds() const override;
     void initDialog() override;
     void command(int id) override;
     void selectionChanged(int id) override;
@@ -37,18 +42,31 @@ public:
     double resistance() const { return resistance_; }
 
 private:
-    // Reads every field; false after the message of the first that fails.
-    // The temperature is read last and checked against its limits.
-    bool readFields();
+    // Reads every field of form; Refused after the message of the first
+    // that fails. The temperature is read last and checked against its
+    // limits: one outside them is reported (OutOfRange) and kept as read.
+    enum class Read { Refused, OutOfRange, Done };
+    Read readFields(const Form& form);
+    Read readFields() { return readFields(form_); }
     void writeFields();
 
     void changeUnit(int comboId);
     void calculate();
+    // A change of calculation type or of the check box: refused with the
+    // choice put back when a field does not read.
+    void calculationTypeChanged();
     void applyCalculationTypeStates();
     void applyElectricalStates();
+    // Electrical states 0 to 2: the given quantity; 3 to 5: R derived from a pair.
+    int electricalMode() const;
+    // The read-only ones of fields, results in the states now in force, wait
+    // for a calculation when the states differ from those of mode key before.
+    int modeKey() const;
+    void markResultsOnChange(int before, const std::vector<int>& fields);
 
     PageHost& host_;
     Form form_;
+    FieldCatalogue catalogue_;
     Exchange exchange_;    // every field except the temperature
     Exchange temperatureField_;
     Exchange selections_;  // combos, radios and the check box: read without a message
@@ -77,6 +95,8 @@ private:
     int resistanceInEffect_ = kInitialResistanceUnit;
 
     double diameter_ = 1, length_ = 1, resistance_ = 1;
+
+    StaleResults stale_;
 };
 
 }  // namespace qv::resistors

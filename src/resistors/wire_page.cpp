@@ -53,10 +53,12 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
 
     // The wire: material, calculation type, the three quantities with their units, temperature.
     auto* wireGrid = new QGridLayout;
-    wireGrid->addWidget(qv::ui::makeFieldLabel(captions::kMaterial), 0, 0);
-    wireGrid->addWidget(visit(qv::ui::makeFittedCombo(kMaterial, captionsOf(kWireMaterials, &WireMaterial::name))), 0, 1, 1, 2);
-    wireGrid->addWidget(qv::ui::makeFieldLabel(captions::kCalculationType), 1, 0);
-    wireGrid->addWidget(visit(qv::ui::makeFittedCombo(kCalculationType, kCalculationTypeItems)), 1, 1, 1, 2);
+    QComboBox* material = visit(qv::ui::makeFittedCombo(kMaterial, captionsOf(kWireMaterials, &WireMaterial::name)));
+    wireGrid->addWidget(qv::ui::makeFieldLabel(captions::kMaterial, material), 0, 0);
+    wireGrid->addWidget(material, 0, 1, 1, 2);
+    QComboBox* calculationType = visit(qv::ui::makeFittedCombo(kCalculationType, kCalculationTypeItems));
+    wireGrid->addWidget(qv::ui::makeFieldLabel(captions::kCalculationType, calculationType), 1, 0);
+    wireGrid->addWidget(calculationType, 1, 1, 1, 2);
     struct QuantityRow {
         const char* caption;
         int edit;
@@ -70,13 +72,15 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
     };
     int row = 2;
     for (const QuantityRow& q : quantities) {
-        wireGrid->addWidget(qv::ui::makeFieldLabel(q.caption), row, 0);
-        wireGrid->addWidget(visit(qv::ui::makeEdit(q.edit, false, kShownWidth)), row, 1);
+        QLineEdit* edit = visit(qv::ui::makeEdit(q.edit, false, kShownWidth));
+        wireGrid->addWidget(qv::ui::makeFieldLabel(q.caption, edit), row, 0);
+        wireGrid->addWidget(edit, row, 1);
         wireGrid->addWidget(visit(qv::ui::makeFittedCombo(q.unit, q.scale.captions())), row, 2);
         ++row;
     }
-    wireGrid->addWidget(qv::ui::makeFieldLabel(captions::kTemperature), row, 0);
-    wireGrid->addWidget(visit(qv::ui::makeEdit(kTemperature, false, kTypedWidth)), row, 1);
+    QLineEdit* temperature = visit(qv::ui::makeEdit(kTemperature, false, kTypedWidth));
+    wireGrid->addWidget(qv::ui::makeFieldLabel(captions::kTemperature, temperature), row, 0);
+    wireGrid->addWidget(temperature, row, 1);
     ++row;
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(visit(qv::ui::makeButton(kCalculate, captions::kCalculate)));
@@ -88,10 +92,12 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
 
     // The current the wire carries at a density.
     auto* densityGrid = new QGridLayout;
-    densityGrid->addWidget(qv::ui::makeFieldLabel(captions::kCurrentDensity), 0, 0);
-    densityGrid->addWidget(visit(qv::ui::makeEdit(kCurrentDensity, false, kTypedWidth)), 0, 1);
-    densityGrid->addWidget(qv::ui::makeFieldLabel(captions::kMaxCurrent), 1, 0);
-    densityGrid->addWidget(visit(qv::ui::makeEdit(kMaxCurrent, true, kShownWidth)), 1, 1);
+    QLineEdit* density = visit(qv::ui::makeEdit(kCurrentDensity, false, kTypedWidth));
+    densityGrid->addWidget(qv::ui::makeFieldLabel(captions::kCurrentDensity, density), 0, 0);
+    densityGrid->addWidget(density, 0, 1);
+    QLineEdit* maxCurrent = visit(qv::ui::makeEdit(kMaxCurrent, true, kShownWidth));
+    densityGrid->addWidget(qv::ui::makeFieldLabel(captions::kMaxCurrent, maxCurrent), 1, 0);
+    densityGrid->addWidget(maxCurrent, 1, 1);
     densityGrid->setColumnStretch(1, 1);
     QGroupBox* densityBox = qv::ui::makeGroup(captions::kDensityGroup, densityGrid);
 
@@ -111,7 +117,7 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
         QLabel* label = qv::ui::makeLabel(electrical[i].caption);
         electricalGrid->addWidget(label, i, 1);
         QLineEdit* edit = qv::ui::makeEdit(electrical[i].id, false, kShownWidth);
-        label->setBuddy(edit);
+        qv::ui::labelField(label, edit);
         electricalGrid->addWidget(visit(edit), i, 2);
     }
     electricalGrid->addWidget(visit(qv::ui::makeCheck(kDeriveR, captions::kDeriveR)), 3, 0, 1, 3);
@@ -122,13 +128,16 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
 
     // The current pulse and the heating of the wire.
     auto* pulseGrid = new QGridLayout;
-    pulseGrid->addWidget(qv::ui::makeFieldLabel(captions::kPulseDuration), 0, 0);
-    pulseGrid->addWidget(visit(qv::ui::makeEdit(kPulseDuration, false, kTypedWidth)), 0, 1);
+    QLineEdit* duration = visit(qv::ui::makeEdit(kPulseDuration, false, kTypedWidth));
+    pulseGrid->addWidget(qv::ui::makeFieldLabel(captions::kPulseDuration, duration), 0, 0);
+    pulseGrid->addWidget(duration, 0, 1);
     pulseGrid->addWidget(visit(qv::ui::makeFittedCombo(kPulseUnit, pulseScale().captions())), 0, 2);
-    pulseGrid->addWidget(qv::ui::makeFieldLabel(captions::kPulseEnergy), 1, 0);
-    pulseGrid->addWidget(visit(qv::ui::makeEdit(kPulseEnergy, true, kShownWidth)), 1, 1);
-    pulseGrid->addWidget(qv::ui::makeFieldLabel(captions::kTemperatureRise), 2, 0);
-    pulseGrid->addWidget(visit(qv::ui::makeEdit(kTemperatureRise, true, kShownWidth)), 2, 1);
+    QLineEdit* energy = visit(qv::ui::makeEdit(kPulseEnergy, true, kShownWidth));
+    pulseGrid->addWidget(qv::ui::makeFieldLabel(captions::kPulseEnergy, energy), 1, 0);
+    pulseGrid->addWidget(energy, 1, 1);
+    QLineEdit* rise = visit(qv::ui::makeEdit(kTemperatureRise, true, kShownWidth));
+    pulseGrid->addWidget(qv::ui::makeFieldLabel(captions::kTemperatureRise, rise), 2, 0);
+    pulseGrid->addWidget(rise, 2, 1);
     pulseGrid->addWidget(qv::ui::makeLabel(captions::kHeatNote), 3, 0, 1, 3);
     pulseGrid->setColumnStretch(1, 1);
     pulseGrid->setRowStretch(4, 1);

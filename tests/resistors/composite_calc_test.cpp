@@ -179,3 +179,43 @@ TEST(CompositeWalk, OneStepMovesEachOpenSideByOneSeriesValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pair side as the page shows it: an exact side (R2 = -1) or two finite
+// normal positive resistances whose composite value is finite and normal too.
+bool sound(const CompositePair& p, double value) {
+    auto normal = [](double x) { return std::isnormal(x) && x > 0; };
+    if (p.r2 == -1) return normal(p.r1);
+    return normal(p.r1) && normal(p.r2) && normal(value);
+}
+
+}  // namespace
+
+// At both ends of the needed resistances the page accepts, in every series,
+// the calculation and every step of the walk give sound pairs without a
+// rounding failure; just outside, the range refuses.
+TEST(CompositeCalculation, PairsAreSoundOverTheWholeAcceptedRange) {
+    const double mantissas[] = {1, 1.0000000000000002, 1.234, 4.7000000001, 9.99, 9.999999999999998};
+    for (int series = E6; series <= E96; ++series) {
+        for (double bound : {kMinCompositeR, kMaxCompositeR / 10}) {
+            for (double m : mantissas) {
+                const double rn = bound * m;
+                SCOPED_TRACE(::testing::Message() << series << " " << rn);
+                ASSERT_TRUE(compositeInRange(rn));
+                FakeHost host;
+                const CompositeState start = compositeCalculate(host, series, rn);
+                EXPECT_TRUE(sound(start.serial, serialValue(start.serial)));
+                EXPECT_TRUE(sound(start.parallel, parallelValue(start.parallel)));
+                const CompositeWalk walk = compositeOptimise(host, series, start);
+                for (const CompositeRow& row : walk.serialRows)
+                    EXPECT_TRUE(sound({row.r1, row.r2}, serialValue({row.r1, row.r2})) && std::isfinite(row.error));
+                for (const CompositeRow& row : walk.parallelRows)
+                    EXPECT_TRUE(sound({row.r1, row.r2}, parallelValue({row.r1, row.r2})) && std::isfinite(row.error));
+                EXPECT_TRUE(host.messages.empty());
+            }
+        }
+    }
+    for (double rn : {kMinCompositeR * 0.99, kMaxCompositeR * 1.01, 4.9e-324, 1.7976931348623157e308})
+        EXPECT_FALSE(compositeInRange(rn)) << rn;
+}

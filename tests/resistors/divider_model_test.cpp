@@ -93,13 +93,122 @@ TEST_F(DividerModelTest, ModesDecideWhichFieldsAreTyped) {
 }
 
 TEST_F(DividerModelTest, AModeClickWithAFieldThatDoesNotReadKeepsTheMode) {
-    user.set(kK, "two");
+    user.set(kU0, "two");
     user.click(kFixedU0);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
     EXPECT_EQ(model.form().radioIndex(kFirst), 0);
     EXPECT_FALSE(model.form().readOnly(kR1));
     EXPECT_TRUE(model.form().readOnly(kR2));
     EXPECT_FALSE(model.form().visible(kNote));
+}
+
+// A text the reader does not take whole stops every command at its field:
+// the message, the focus, no field changed.
+TEST_F(DividerModelTest, TextThatIsNotANumberStopsTheCommandAndChangesNothing) {
+    struct Case {
+        int field;
+        int command;
+    };
+    const Case cases[] = {{kR1, kCalculate},    {kU0, kCalculate},           {kU1, kOptimize},
+                          {kR1, kCopyToR1},     {kRNeeded, kCompositeCalculate}, {kRNeeded, kCompositeOptimize}};
+    for (const Case& c : cases) {
+        for (const char* typed : {"abc", "4,7,1", "1e309", "", "1.2.3"}) {
+            SCOPED_TRACE(::testing::Message() << c.field << " \"" << typed << "\" " << c.command);
+            FakeHost h;
+            DividerModel m(h);
+            m.initDialog();
+            qv::testing::ModelDriver u(m, {kFirst, kSecond});
+            m.form().setCheck(kRoundR1, 1);
+            m.form().setCheck(kRoundR2, 1);
+            m.form().enable(kOptimize, true);
+            m.form().setSelection(kSeriesList, 3);
+            h.menuAnswer = c.command;
+            u.set(c.field, typed);
+            const auto before = m.form().controls();
+            if (c.command == kCopyToR1)
+                m.doubleClicked(kSeriesList);
+            else
+                u.click(c.command);
+            EXPECT_EQ(h.messages, std::vector<std::string>{"Enter a number."});
+            EXPECT_EQ(h.focused, std::vector<int>{c.field});
+            EXPECT_TRUE(h.lists.empty());
+            for (const auto& [id, control] : before) EXPECT_EQ(m.form().text(id), control.text) << id;
+        }
+    }
+}
+
+// Values as engineers type them: resistances in ohms, voltages in volts.
+TEST_F(DividerModelTest, EngineeringEntryIsReadInOhmsAndVolts) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> typed, expected;
+    };
+    const Case cases[] = {
+        {"4k7 and millivolts", {{kR1, "4k7"}, {kU0, "5V"}, {kU1, "2500mV"}},
+         {{kR1, "4700"}, {kR2, "4700"}, {kU1, "2.5"}, {kRInput, "9400"}, {kROutput, "2350"}}},
+        {"decimal comma and a typed unit", {{kR1, "2,2 кОм"}, {kU0, "12"}, {kU1, "4"}},
+         {{kR1, "2200"}, {kR2, "1100"}, {kROutput, "733.3"}}},
+        {"arithmetic", {{kR1, "2*4k7"}, {kU0, "3*3.3"}, {kU1, "3.3"}}, {{kR1, "9400"}, {kR2, "4700"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHost h;
+        DividerModel m(h);
+        m.initDialog();
+        qv::testing::ModelDriver u(m, {kFirst, kSecond});
+        for (const auto& [id, t] : c.typed) u.set(id, t);
+        u.click(kCalculate);
+        EXPECT_TRUE(h.messages.empty());
+        for (const auto& [id, t] : c.expected) EXPECT_EQ(m.form().text(id), t) << id;
+    }
+}
+
+// After a change of either fixed parameter or of a rounding, the results of
+// the new modes show "--" until the next calculation; inputs keep their text.
+TEST_F(DividerModelTest, ResultsOfNewModesWaitForTheCalculation) {
+    user.set(kR1, "10");
+    user.click(kCalculate);  // K = 12/2.5
+    EXPECT_EQ(text(kR2), "2.6316");
+    EXPECT_EQ(text(kK), "2");  // the initial K, read-only and not computed in this mode
+
+    user.click(kFixedU0);  // both resistances typed: K, 1/K, U1 and the results wait
+    for (int id : {kK, kInverseK, kU1, kSum, kRInput, kROutput, kKError}) EXPECT_EQ(text(id), "--") << id;
+    EXPECT_EQ(text(kR2), "2.6316");
+    EXPECT_EQ(text(kU0), "12");
+    user.click(kCalculate);
+    EXPECT_EQ(text(kK), "4.7999696002432");
+    EXPECT_EQ(text(kU1), "2.50001583330694");
+
+    user.click(kFixedR1);  // "U0 and U1": K and 1/K are no results of this mode and show "--"
+    for (int id : {kK, kInverseK, kR2, kSum, kRInput}) EXPECT_EQ(text(id), "--") << id;
+    EXPECT_EQ(text(kU1), "2.50001583330694");
+    user.click(kCalculate);
+    EXPECT_EQ(text(kR2), "2.6316");
+    EXPECT_EQ(text(kK), "--");
+    EXPECT_EQ(text(kInverseK), "--");
+
+    user.form().setCheck(kRoundR1, 1);
+    user.click(kRoundR1);  // rounding changes the results
+    EXPECT_EQ(text(kR2), "--");
+    EXPECT_EQ(text(kR1), "10");
+    user.click(kCalculate);
+    EXPECT_EQ(text(kR2), "2.6316");
+    EXPECT_NE(text(kKError), "--");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// Optimize is enabled exactly when both Round boxes are checked, also when
+// the read of a Round click is refused.
+TEST_F(DividerModelTest, OptimizeFollowsTheRoundBoxesWhateverTheReadGives) {
+    user.set(kR1, "abc");
+    const int states[][2] = {{1, 0}, {1, 1}, {0, 1}, {1, 1}, {0, 0}};
+    for (const auto& s : states) {
+        user.form().setCheck(kRoundR1, s[0]);
+        user.form().setCheck(kRoundR2, s[1]);
+        user.click(s[1] ? kRoundR2 : kRoundR1);
+        EXPECT_EQ(model.form().enabled(kOptimize), s[0] && s[1]) << s[0] << s[1];
+    }
+    EXPECT_EQ(host.messages.size(), 5u);
 }
 
 TEST_F(DividerModelTest, OptimizeFollowsBothRoundCheckboxes) {
@@ -124,7 +233,7 @@ TEST_F(DividerModelTest, CalculateWritesTheDividerAndItsErrors) {
          {{kR2, "10"}, {kSum, "20"}, {kRInput, "20"}, {kROutput, "5"}, {kKError, ""}, {kU0Error, ""}}},
         {"R1+R2 = 100, 12 V to 2.5 V, E24", 2, 2, true, true, {{kSum, "100"}, {kU0, "12"}, {kU1, "2.5"}},
          {{kR1, "82"}, {kR2, "20"}, {kSum, "102"}, {kKError, "-6.25"}, {kU1Error, "-6.25"}, {kU0Error, "5.88"},
-          {kRInput, "102"}, {kROutput, "16.08"}, {kK, "2"}, {kU0, "12"}}},
+          {kRInput, "102"}, {kROutput, "16.08"}, {kK, "--"}, {kU0, "12"}}},
         {"R2 given, Round R1 only", 1, 2, true, false, {{kR2, "10"}},
          {{kR2, "10"}, {kR1, "39"}, {kKError, "-2.08"}, {kU0Error, "2.04"}}},
         {"R1 = 3, R2 = 1, U0 = 12", 3, 2, true, true, {{kR1, "3"}, {kR2, "1"}, {kU0, "12"}},
@@ -165,7 +274,7 @@ TEST_F(DividerModelTest, RefusedInputsShowOneMessageAndChangeNoField) {
         {"K = 1", 0, 0, kK, "1"},          {"U1 = U0", 0, 2, kU1, "12"},      {"1/K = 1", 0, 1, kInverseK, "1"},
         {"R1 = 0", 0, 2, kR1, "0"},        {"R2 < 0", 1, 2, kR2, "-1"},       {"R1+R2 = 0", 2, 2, kSum, "0"},
         {"R2 = 0, both", 3, 2, kR2, "0"},  {"U1 = 1e-320", 0, 2, kU1, "1e-320"}, {"U1 tiny, sum", 2, 2, kU1, "1e-320"},
-        {"1/K tiny", 1, 1, kInverseK, "1e-320"}, {"R1 not a number", 0, 2, kR1, "abc"},
+        {"1/K tiny", 1, 1, kInverseK, "1e-320"},
     };
     for (const Case& c : cases) {
         for (bool round : {false, true}) {
@@ -240,11 +349,11 @@ TEST_F(DividerModelTest, CopyPutsTheListedValueIntoR1OrR2) {
 // the copy takes its value from that list, never from an index outside a table.
 TEST_F(DividerModelTest, CopyReadsTheSeriesTheListShows) {
     user.select(kSeries, 4);  // E96 listed
-    user.set(kK, "x");
+    user.set(kU0, "x");
     user.select(kSeries, 0);  // refused: E6 selected, E96 still listed
     EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
     EXPECT_EQ(model.form()[kSeriesList].items.size(), 96u);
-    user.set(kK, "2");
+    user.set(kU0, "12");
     user.form().setSelection(kSeriesList, 95);
     host.menuAnswer = kCopyToR1;
     model.doubleClicked(kSeriesList);
@@ -376,6 +485,26 @@ TEST_F(DividerModelTest, CompositeCalculateShowsBothPairs) {
     }
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(host.listEvents.empty());
+}
+
+// A needed resistance whose pairs cannot all be finite normal numbers is
+// refused before any rounding: no "Error GetNearValue", no field written.
+TEST_F(DividerModelTest, CompositeRefusesANeededResistanceBeyondThePairsRange) {
+    for (const char* typed : {"1.7976931348623157e308", "4.9e-324", "1e-320", "1e-200", "1e200"}) {
+        for (int command : {kCompositeCalculate, kCompositeOptimize}) {
+            SCOPED_TRACE(::testing::Message() << typed << " " << command);
+            FakeHost h;
+            DividerModel m(h);
+            m.initDialog();
+            qv::testing::ModelDriver u(m, {kFirst, kSecond});
+            u.set(kRNeeded, typed);
+            const auto before = m.form().controls();
+            u.click(command);
+            EXPECT_EQ(h.messages, std::vector<std::string>{"Error Parameters"});
+            EXPECT_TRUE(h.lists.empty());
+            for (const auto& [id, control] : before) EXPECT_EQ(m.form().text(id), control.text) << id;
+        }
+    }
 }
 
 TEST_F(DividerModelTest, CompositeRefusesANeededResistanceNotAboveZero) {

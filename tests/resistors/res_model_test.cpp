@@ -178,11 +178,10 @@ TEST_F(ResModelTest, OhmModesLeaveOnlyTheirInputsEditable) {
 }
 
 TEST_F(ResModelTest, EveryCommandReadsAndRewritesTheWholePage) {
-    // A self-formatted field reads what the C library reads and is written
-    // back with four digits by any calculator's command.
-    type({{kSerParR1, "1234567"}, {kOhmU, "abc"}, {kStarR3, "2.5e-7x"}});
+    // A self-formatted field is written back with four digits by any calculator's command.
+    type({{kSerParR1, "1234567"}, {kStarR3, "2.5e-7"}});
     user.click(kConductanceCalculate);
-    expectTexts({{kSerParR1, "1.235e+006"}, {kOhmU, "0"}, {kStarR3, "2.5e-007"}});
+    expectTexts({{kSerParR1, "1.235e+006"}, {kStarR3, "2.5e-007"}});
     EXPECT_TRUE(host.messages.empty());
 
     // A noise field that is not a number stops every calculator before it computes.
@@ -192,6 +191,115 @@ TEST_F(ResModelTest, EveryCommandReadsAndRewritesTheWholePage) {
     EXPECT_EQ(host.messages, (std::vector<std::string>{"Enter a number."}));
     EXPECT_EQ(host.focused, (std::vector<int>{kNoiseBand}));
     expectTexts({{kSerParRser, "0"}, {kSerParRpar, "0"}});
+}
+
+// A text the reader does not take whole is refused in every editable number
+// field, the self-formatted ones included: the command stops at that field
+// with the message, the field gets the focus, and no field changes.
+TEST_F(ResModelTest, TextThatIsNotANumberStopsTheCommandAndChangesNothing) {
+    struct Case {
+        int field;
+        int command;
+    };
+    const Case fields[] = {{kSerParR1, kSerParCalculate}, {kTriangleR2, kDeltaToStar}, {kStarR3, kStarToDelta},
+                           {kResistance, kConductanceCalculate}, {kOhmU, kOhmCalculate}, {kNoiseR, kNoiseCalculate},
+                           {kNoiseBand, kSerParCalculate}};
+    for (const Case& c : fields) {
+        for (const char* typed : {"abc", "4,7,1", "1e309", "", "2.5e-7x", "1.2.3"}) {
+            SCOPED_TRACE(::testing::Message() << c.field << " \"" << typed << "\"");
+            qv::testing::FakePageHost h;
+            ResModel m(h);
+            m.initDialog();
+            qv::testing::ModelDriver u(m, {kSerParRadios, kOhmRadios});
+            u.set(kSerParR2, "7");
+            u.set(c.field, typed);
+            const auto before = m.form().controls();
+            u.click(c.command);
+            EXPECT_EQ(h.messages, (std::vector<std::string>{"Enter a number."}));
+            EXPECT_EQ(h.focused, (std::vector<int>{c.field}));
+            for (const auto& [id, control] : before) EXPECT_EQ(m.form().text(id), control.text) << id;
+        }
+    }
+}
+
+// Values as engineers type them, read in the unit each field is shown in.
+TEST_F(ResModelTest, EngineeringEntryIsReadInTheUnitOfTheField) {
+    struct Case {
+        const char* name;
+        std::map<int, std::string> typed;
+        std::map<int, int> units;  // selector, item
+        int command;
+        std::map<int, std::string> shown;
+    };
+    const Case cases[] = {
+        {"decimal comma and a prefix", {{kSerParR1, "4,7"}, {kSerParR2, "1k"}}, {}, kSerParCalculate,
+         {{kSerParR1, "4.7"}, {kSerParR2, "1000"}, {kSerParRser, "1005"}, {kSerParRpar, "4.678"}}},
+        {"letter as the point, typed ohms", {{kSerParR1, "4k7"}, {kSerParR2, "2.2kΩ"}}, {}, kSerParCalculate,
+         {{kSerParR1, "4700"}, {kSerParR2, "2200"}, {kSerParRser, "6900"}}},
+        {"m in a resistance field is milli", {{kResistance, "2m"}}, {}, kConductanceCalculate,
+         {{kResistance, "0.002"}, {kConductance, "500"}}},
+        {"arithmetic", {{kOhmU, "1/(2*pi*1k*100n)"}, {kOhmI, "2*4m7"}}, {}, kOhmCalculate,
+         {{kOhmU, "1592"}, {kOhmI, "0.0094"}}},
+        {"typed units of the label's quantity", {{kOhmU, "3.3 mV"}, {kOhmI, "10mA"}}, {}, kOhmCalculate,
+         {{kOhmU, "0.0033"}, {kOhmI, "0.01"}, {kOhmR, "0.33"}}},
+        {"4k7 where the selector shows кОм", {{kNoiseR, "4k7"}}, {{kNoiseRUnit, 2}}, kNoiseCalculate,
+         {{kNoiseR, "4.7"}}},
+        {"4k7 where the selector shows Ом", {{kNoiseR, "4k7"}}, {{kNoiseRUnit, 1}}, kNoiseCalculate,
+         {{kNoiseR, "4700"}}},
+        {"a bandwidth in hertz into a kHz selector", {{kNoiseBand, "500Hz"}}, {{kNoiseBandUnit, 1}}, kNoiseCalculate,
+         {{kNoiseBand, "0.5"}}},
+        {"a temperature in kelvin", {{kNoiseT, "300K"}}, {{kNoiseTScale, 1}}, kNoiseCalculate, {{kNoiseT, "300"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qv::testing::FakePageHost h;
+        ResModel m(h);
+        m.initDialog();
+        qv::testing::ModelDriver u(m, {kSerParRadios, kOhmRadios});
+        for (const auto& [id, item] : c.units) m.form().setSelection(id, item);
+        for (const auto& [id, t] : c.typed) u.set(id, t);
+        u.click(c.command);
+        EXPECT_TRUE(h.messages.empty());
+        for (const auto& [id, t] : c.shown) EXPECT_EQ(m.form().text(id), t) << id;
+    }
+}
+
+// After a mode change, the results of the new mode show "--" until its
+// calculation; fields that are inputs in it keep their text. Clicking the
+// mode already in force changes nothing.
+TEST_F(ResModelTest, ResultsOfANewModeWaitForItsCalculation) {
+    type({{kSerParR1, "300"}, {kSerParR2, "600"}});
+    user.click(kSerParCalculate);
+    expectTexts({{kSerParRser, "900"}, {kSerParRpar, "200"}});
+    user.click(kSerParMode0);
+    expectTexts({{kSerParRser, "900"}, {kSerParRpar, "200"}});
+
+    user.click(kSerParMode1);  // R1, Rser -> R2: Rser is typed now, R2 and Rpar wait
+    expectTexts({{kSerParR1, "300"}, {kSerParRser, "900"}, {kSerParR2, "--"}, {kSerParRpar, "--"}});
+    user.click(kConductanceCalculate);  // another calculator rewrites the page, the marks stay
+    expectTexts({{kSerParR2, "--"}, {kSerParRpar, "--"}});
+    user.set(kSerParRser, "1000");
+    user.click(kSerParCalculate);  // R2 is computed; Rpar is no result of this mode
+    expectTexts({{kSerParR2, "700"}, {kSerParRpar, "--"}});
+    EXPECT_TRUE(host.messages.empty());
+
+    user.click(kSerParMode0);  // R2 typed again, with the value computed
+    expectTexts({{kSerParR2, "700"}, {kSerParRser, "--"}, {kSerParRpar, "--"}});
+    user.click(kSerParCalculate);
+    expectTexts({{kSerParRser, "1000"}, {kSerParRpar, "210"}});
+
+    // Ohm's law: the two outputs of each new mode wait.
+    type({{kOhmU, "10"}, {kOhmI, "2"}});
+    user.click(kOhmCalculate);
+    expectTexts({{kOhmR, "5"}, {kOhmPow, "20"}});
+    user.click(kOhmMode3);  // R, Pow -> U, I
+    expectTexts({{kOhmR, "5"}, {kOhmPow, "20"}, {kOhmU, "--"}, {kOhmI, "--"}});
+    user.click(kOhmCalculate);
+    expectTexts({{kOhmU, "10"}, {kOhmI, "2"}});
+    // The series-parallel marks are not touched by the Ohm's-law mode.
+    user.click(kSerParMode2);
+    user.click(kOhmMode0);
+    expectTexts({{kSerParR2, "--"}, {kSerParRser, "--"}, {kOhmR, "--"}, {kOhmPow, "--"}, {kOhmU, "10"}});
 }
 
 TEST_F(ResModelTest, ThermalNoiseOfTheTabsExampleInEveryUnitSpelling) {

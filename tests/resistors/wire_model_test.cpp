@@ -248,19 +248,124 @@ TEST_F(WireModelTest, TemperatureOutsideItsLimitsIsReportedAndClamped) {
     }
 }
 
-TEST_F(WireModelTest, FieldThatIsNotANumberStillLetsTheCalculationRun) {
+// A text the reader does not take whole stops the calculation at that field,
+// the self-formatted fields included: the message, the focus, no field changed.
+TEST_F(WireModelTest, FieldThatIsNotANumberStopsTheCalculation) {
+    for (int field : {kCurrentDensity, kLength, kCrossSection, kCurrent, kTemperature, kPulseDuration}) {
+        for (const char* typed : {"abc", "4,7,1", "1e309", "", "0.5x"}) {
+            SCOPED_TRACE(::testing::Message() << field << " \"" << typed << "\"");
+            qv::testing::FakePageHost h;
+            WireModel m(h);
+            m.initDialog();
+            qv::testing::ModelDriver u(m, {kGivenRadios});
+            u.set(kLength, "2");
+            u.set(field, typed);
+            std::map<int, std::string> before;
+            for (const auto& [id, control] : m.form().controls()) before[id] = control.text;
+            u.click(kCalculate);
+            EXPECT_EQ(h.messages, std::vector<std::string>{"Enter a number."});
+            EXPECT_EQ(h.focused, std::vector<int>{field});
+            for (const auto& [id, control] : m.form().controls()) EXPECT_EQ(control.text, before[id]) << id;
+        }
+    }
+}
+
+// Values as engineers type them, in the unit the field's selector shows.
+TEST_F(WireModelTest, EngineeringEntryIsReadInTheSelectedUnit) {
+    struct Case {
+        const char* name;
+        int type;
+        std::map<int, int> units;  // selector, item
+        std::map<int, std::string> typed;
+        std::map<int, std::string> shown;
+    };
+    const Case cases[] = {
+        {"decimal comma", 0, {}, {{kCrossSection, "0,5"}}, {{kCrossSection, "       0.5"}, {kResistance, "   0.08913"}}},
+        {"2m in a length field is two metres", 0, {{kLengthUnit, kMm}}, {{kLength, "2m"}},
+         {{kLength, "      2000"}, {kResistance, "   0.04456"}}},
+        {"2m in a resistance field is milli", 1, {{kResistanceUnit, kOhm}}, {{kResistance, "2m"}},
+         {{kResistance, "     0.002"}}},
+        {"4k7 where the selector shows кОм", 1, {{kResistanceUnit, kKiloOhm}}, {{kResistance, "4k7"}},
+         {{kResistance, "       4.7"}}},
+        {"a typed area", 0, {{kCrossSectionKind, kAreaMm2}}, {{kCrossSection, "785.4e-3 мм²"}},
+         {{kCrossSection, "    0.7854"}, {kResistance, "   0.02228"}}},
+        {"a duration in microseconds into seconds", 0, {}, {{kPulseDuration, "100мксек"}, {kCurrent, "10"}},
+         {{kPulseDuration, "0.0001"}, {kPulseEnergy, " 0.0002228"}}},
+        {"arithmetic", 0, {}, {{kCurrent, "2*5"}, {kCurrentDensity, "1/2"}},
+         {{kCurrent, "        10"}, {kMaxCurrent, "    0.3927"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qv::testing::FakePageHost h;
+        WireModel m(h);
+        m.initDialog();
+        qv::testing::ModelDriver u(m, {kGivenRadios});
+        u.select(kCalculationType, c.type);
+        for (const auto& [id, item] : c.units) u.select(id, item);
+        for (const auto& [id, t] : c.typed) u.set(id, t);
+        u.click(kCalculate);
+        EXPECT_TRUE(h.messages.empty());
+        for (const auto& [id, t] : c.shown) EXPECT_EQ(m.form().text(id), t) << id;
+    }
+}
+
+// A unit change reads the fields in the units they are shown in; a typed
+// prefix is taken in the old unit and converted like any number.
+TEST_F(WireModelTest, UnitChangeReadsTheFieldInTheUnitItIsShownIn) {
+    user.set(kLength, "1k");  // 1 km while the field is in metres
+    user.select(kLengthUnit, kKm);
+    EXPECT_EQ(text(kLength), "         1");
+    // A field that does not read refuses the change: the selector goes back, nothing is converted.
     user.set(kCurrentDensity, "abc");
-    user.set(kLength, "2");
-    user.click(kCalculate);
+    user.select(kLengthUnit, kM);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
-    EXPECT_EQ(text(kResistance), "   0.04456");
-    EXPECT_EQ(text(kCurrentDensity), "2");
-    // Formatted fields read text that is not a number as 0, without a message.
-    host.messages.clear();
-    user.set(kCurrent, "x");
+    EXPECT_EQ(form().selection(kLengthUnit), kKm);
+    EXPECT_EQ(text(kLength), "         1");
+    user.set(kCurrentDensity, "2");
     user.click(kCalculate);
+    EXPECT_EQ(text(kResistance), "     22.28");  // 1 km of copper
+}
+
+// After a change of calculation type or of the check box every result of the
+// new states shows "--" until the next calculation; a change of the given
+// quantity touches the electrical results only. Inputs keep their text.
+TEST_F(WireModelTest, ResultsOfNewStatesWaitForTheCalculation) {
+    user.set(kCurrent, "10");
+    user.click(kCalculate);
+    user.select(kCalculationType, 1);
+    EXPECT_EQ(text(kCrossSection), "--");
+    EXPECT_EQ(text(kResistance), "   0.02228");  // typed from now on, kept
+    EXPECT_EQ(text(kCurrent), "        10");
+    for (int id : {kMaxCurrent, kVoltage, kPower, kPulseEnergy, kTemperatureRise}) EXPECT_EQ(text(id), "--") << id;
+    user.select(kLengthUnit, kCm);  // a unit change rewrites the page; the marks stay
+    EXPECT_EQ(text(kCrossSection), "--");
+    EXPECT_EQ(text(kLength), "       100");
+    user.set(kResistance, "1");
+    user.select(kLengthUnit, kM);
+    user.click(kCalculate);
+    EXPECT_EQ(text(kCrossSection), "    0.1493");
+    EXPECT_EQ(text(kVoltage), "        10");
+
+    user.click(kGivenVoltage);
+    EXPECT_EQ(text(kCrossSection), "    0.1493");
+    EXPECT_EQ(text(kMaxCurrent), "     0.035");
+    EXPECT_EQ(text(kVoltage), "        10");  // typed now
+    for (int id : {kCurrent, kPower, kPulseEnergy, kTemperatureRise}) EXPECT_EQ(text(id), "--") << id;
+    user.click(kGivenVoltage);  // the same choice again changes nothing
+    user.click(kCalculate);
+    EXPECT_EQ(text(kCurrent), "        10");
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(text(kCurrent), "         0");
+}
+
+// A change of type that a field refuses is no change: the type in force stays.
+TEST_F(WireModelTest, ARefusedTypeChangeKeepsTheTypeInForce) {
+    user.set(kCurrentDensity, "x");
+    user.select(kCalculationType, 2);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(form().selection(kCalculationType), 0);
+    EXPECT_TRUE(form().readOnly(kResistance));
+    EXPECT_FALSE(form().readOnly(kLength));
+    EXPECT_EQ(text(kLength), "         1");
 }
 
 TEST_F(WireModelTest, ReadOnlyStatesFollowTypeCheckBoxAndChoice) {
