@@ -14,7 +14,25 @@ const UnitScale& lengthUnits() {
     return scale;
 }
 
-CandLModel::CandLModel(PageHost& host) : host_(host) {
+namespace {
+
+// The dimension fields in the unit of the shared radios; the capacitance in
+// the picofarads of its label.
+FieldCatalogue makeCatalogue() {
+    const std::vector<DisplayUnit> lengths = {DisplayUnit::decimal(Quantity::Length, "мм", -3),
+                                              DisplayUnit::decimal(Quantity::Length, "см", -2),
+                                              DisplayUnit::decimal(Quantity::Length, "м", 0)};
+    FieldCatalogue catalogue;
+    for (int id : kCapacitanceFields) catalogue.selected(id, kLengthUnitRadios, lengths);
+    catalogue.plain(kPermittivity).fixed(kCapResult, DisplayUnit::decimal(Quantity::Capacitance, "pF", -12));
+    for (int id : kInductanceFields) catalogue.selected(id, kLengthUnitRadios, lengths);
+    return catalogue;
+}
+
+}  // namespace
+
+CandLModel::CandLModel(PageHost& host) : host_(host), catalogue_(makeCatalogue()) {
+    exchange_.useCatalogue(catalogue_);
     exchange_.radio(kCapacitanceRadios, arrangement_);
     for (size_t i = 0; i < capDims_.size(); ++i) exchange_.number(kCapacitanceFields[i], capDims_[i]);
     exchange_.number(kPermittivity, permittivity_)
@@ -50,11 +68,22 @@ void CandLModel::command(int id) {
 }
 
 void CandLModel::selectArrangement(int index) {
+    if (index != arrangement_) {
+        capResult_ = cand_l_messages::kNoResult;
+        markStale(form_, {kCapResult});
+    }
     arrangement_ = index;
     capacitanceStates().apply(form_, index);
 }
 
 void CandLModel::selectShape(int index) {
+    if (index != shape_) {
+        // The note speaks of the formula of the shape it was computed for.
+        indResult_ = cand_l_messages::kNoResult;
+        markStale(form_, {kIndResult});
+        note_.clear();
+        form_.setText(kIndNote, note_);
+    }
     shape_ = index;
     inductanceStates().apply(form_, index);
 }

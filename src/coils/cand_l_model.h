@@ -5,8 +5,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/exchange.h"
+#include "core/field_catalogue.h"
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
@@ -22,12 +24,14 @@ public:
     explicit CandLModel(PageHost& host);
 
     Form& form() override { return form_; }
+    const FieldCatalogue* fieldCatalogue() const override { return &catalogue_; }
+    std::vector<int> exchangedIds() const override { return exchange_.ids(); }
     void initDialog() override;
     void command(int id) override;
 
 private:
     // Shows the fields, labels and picture of the chosen arrangement or shape;
-    // reads no field.
+    // reads no field. A result of another arrangement or shape shows "--".
     void selectArrangement(int index);
     void selectShape(int index);
     void calculateCapacitance();
@@ -35,6 +39,7 @@ private:
 
     PageHost& host_;
     Form form_;
+    FieldCatalogue catalogue_;
     Exchange exchange_;  // every field of the page, in its reading order
 
     int arrangement_ = 0;

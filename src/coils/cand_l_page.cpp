@@ -33,8 +33,9 @@ QGridLayout* dimensionGrid(const Ids& labels, const Ids& fields) {
     auto* grid = new QGridLayout;
     for (size_t i = 0; i < fields.size(); ++i) {
         const int row = static_cast<int>(i);
-        grid->addWidget(qv::ui::named(qv::ui::makeLabel(""), labels[i]), row, 0, Qt::AlignRight);
-        grid->addWidget(qv::ui::makeEdit(fields[i]), row, 1);
+        QLineEdit* field = qv::ui::makeEdit(fields[i]);
+        grid->addWidget(qv::ui::named(qv::ui::makeFieldLabel("", field), labels[i]), row, 0, Qt::AlignRight);
+        grid->addWidget(field, row, 1);
     }
     grid->setColumnStretch(1, 1);
     return grid;
@@ -55,8 +56,9 @@ QLayout* resultRow(int calculate, const char* caption, int result, const std::st
     auto* row = new QHBoxLayout;
     row->addWidget(qv::ui::makeButton(calculate, "Calculate"));
     row->addSpacing(8);
-    row->addWidget(qv::ui::makeLabel(caption));
-    row->addWidget(qv::ui::makeEdit(result, true, widestResult));
+    QLineEdit* field = qv::ui::makeEdit(result, true, widestResult);
+    row->addWidget(qv::ui::makeFieldLabel(caption, field));
+    row->addWidget(field);
     row->addStretch(1);
     row->addWidget(qv::ui::makeButton(formulas, "Формулы"));
     return row;
@@ -65,8 +67,9 @@ QLayout* resultRow(int calculate, const char* caption, int result, const std::st
 QGroupBox* capacitanceGroup(QObject* owner) {
     QGridLayout* fields = dimensionGrid(kCapacitanceLabels, kCapacitanceFields);
     const int last = static_cast<int>(kCapacitanceFields.size());
-    fields->addWidget(qv::ui::makeLabel("Отн.Диэл. прониц. среды"), last, 0, Qt::AlignRight);
-    fields->addWidget(qv::ui::makeEdit(kPermittivity), last, 1);
+    QLineEdit* permittivity = qv::ui::makeEdit(kPermittivity);
+    fields->addWidget(qv::ui::makeFieldLabel("Отн.Диэл. прониц. среды", permittivity), last, 0, Qt::AlignRight);
+    fields->addWidget(permittivity, last, 1);
     fields->setRowStretch(last + 1, 1);
 
     auto* middle = new QVBoxLayout;

@@ -114,7 +114,43 @@ const UnitScale& coredLengths() {
     return scale;
 }
 
+namespace {
+
+std::vector<DisplayUnit> lengthUnits(const UnitScale& scale, Quantity quantity, int power) {
+    const int exponents[] = {-3, -2, 0};
+    const char* const powers[] = {"", "", "\u00B2"};
+    std::vector<DisplayUnit> units;
+    for (size_t i = 0; i < 3 && i < scale.captions().size(); ++i)
+        units.push_back(DisplayUnit::decimal(quantity, scale.captions()[i] + powers[power], exponents[i] * power));
+    return units;
+}
+
+}  // namespace
+
+void InductorsModel::updateCatalogue() {
+    const std::vector<DisplayUnit> lengths = lengthUnits(coredLengths(), Quantity::Length, 1);
+    FieldCatalogue catalogue;
+    catalogue.plain(kAirTurns);
+    for (int id : kParameterEdits) catalogue.selected(id, kAirUnitRadios, lengthUnits(airCoreLengths(), Quantity::Length, 1));
+    catalogue.plain(kMu)
+        .fixed(kBmax, DisplayUnit::decimal(Quantity::Other, "mT", 0))
+        .plain(kCoreTurns)
+        .selected(kGap, kCoreUnitRadios, lengths);
+    if (pathOf(pathMode_) == PathMode::KnownAl)
+        catalogue.fixed(kQ0, DisplayUnit::decimal(Quantity::Inductance, "мкГн", -6));
+    else
+        catalogue.selected(kQ0, kCoreUnitRadios, lengths);
+    if (sectionOf(sectionMode_) == SectionMode::Area)
+        catalogue.selected(kQ1, kCoreUnitRadios, lengthUnits(coredLengths(), Quantity::Area, 2), true);
+    else
+        catalogue.selected(kQ1, kCoreUnitRadios, lengths, true);
+    catalogue.selected(kQ2, kCoreUnitRadios, lengths);
+    catalogue_ = std::move(catalogue);
+}
+
 InductorsModel::InductorsModel(PageHost& host) : host_(host) {
+    updateCatalogue();
+    exchange_.useCatalogue(catalogue_);
     exchange_.selection(kVariant, variant_).unit(kAirUnitRadios, airUnit_).number(kAirTurns, airTurns_);
     for (size_t i = 0; i < 4; ++i) exchange_.number(kParameterEdits[i], p_[i]);
     exchange_.text(kAirResult, airResult_)
@@ -204,6 +240,10 @@ void InductorsModel::variantChanged() {
         form_.setSelection(kVariant, held);
         return;
     }
+    if (variant_ != held) {
+        airResult_ = cap::kNoResult;
+        markStale(form_, {kAirResult});
+    }
     applyVariantStates();
 }
 
@@ -240,15 +280,28 @@ bool InductorsModel::readKeepingModes() {
     return false;
 }
 
+void InductorsModel::markCoredResultsStale() {
+    inductanceText_ = cap::kNoResult;
+    imaxText_ = cap::kNoResult;
+    markStale(form_, {kCoreInductance, kImax});
+}
+
 void InductorsModel::setPathMode(int mode) {
+    const int held = pathMode_;
     if (!readKeepingModes()) return;
     pathMode_ = mode;
+    if (mode != held) markCoredResultsStale();
+    updateCatalogue();
     applyPathStates();
 }
 
 void InductorsModel::setSectionMode(int mode) {
+    const int held = sectionMode_;
     if (!readKeepingModes()) return;
     sectionMode_ = mode;
+    // With a known Al the cross-section takes no part in the results.
+    if (mode != held && pathOf(pathMode_) != PathMode::KnownAl) markCoredResultsStale();
+    updateCatalogue();
     applySectionStates();
 }
 
@@ -274,6 +327,7 @@ void InductorsModel::calculateCored() {
 void InductorsModel::coreChosen() {
     const StandardCore* core = rowAt(kStandardCores, form_.selection(kCores));
     if (!core) return;
+    const int heldPath = pathMode_, heldSection = sectionMode_;
     if (!readFields()) return;
     // The core data are in millimetres: the unit switches to them, and the
     // gap's number is converted so that the gap keeps its length.
@@ -285,6 +339,8 @@ void InductorsModel::coreChosen() {
     sectionMode_ = 2;
     q_[0] = core->Lm;
     q_[1] = core->S;
+    if (pathMode_ != heldPath || sectionMode_ != heldSection) markCoredResultsStale();
+    updateCatalogue();
     writeFields();
     applyPathStates();
 }

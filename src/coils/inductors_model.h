@@ -6,10 +6,12 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "coils/inductors_formulas.h"
 #include "coils/inductors_ids.h"
 #include "core/exchange.h"
+#include "core/field_catalogue.h"
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
@@ -50,6 +52,8 @@ public:
     explicit InductorsModel(PageHost& host);
 
     Form& form() override { return form_; }
+    const FieldCatalogue* fieldCatalogue() const override { return &catalogue_; }
+    std::vector<int> exchangedIds() const override { return exchange_.ids(); }
     void initDialog() override;
     void command(int id) override;
     void selectionChanged(int id) override;
@@ -70,6 +74,12 @@ private:
     void coreChosen();
     void materialChosen();
 
+    // The units of the fields for the modes held: the cored half's Q0 is an
+    // Al in мкГн with a known Al, Q1 an area in the square of the unit chosen.
+    void updateCatalogue();
+    // The cored results show "--" after a change of the modes they were computed in.
+    void markCoredResultsStale();
+
     // The labels, visibility and enabling of each half for the modes held.
     void applyVariantStates();
     void applyPathStates();
@@ -80,6 +90,7 @@ private:
 
     PageHost& host_;
     Form form_;
+    FieldCatalogue catalogue_;
     Exchange exchange_;  // every field, in the page's reading order
 
     // Air-core half.

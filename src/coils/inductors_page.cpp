@@ -1,6 +1,7 @@
 #include "coils/inductors_page.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -27,6 +28,25 @@ const char* const kWidestResult = "L=123456.123456 (мкГн)";
 
 QLabel* namedLabel(int id, const char* caption = "") { return named(makeLabel(caption), id); }
 
+// Shows and hides a field's unit label with the field.
+class FollowVisibility : public QObject {
+public:
+    FollowVisibility(QWidget* field, QWidget* follower) : QObject(field), follower_(follower) {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            follower_->setVisible(event->type() == QEvent::ShowToParent);
+        (void)watched;
+        return false;
+    }
+
+private:
+    QWidget* follower_;
+};
+
 // The length-unit radios, each with the caption of its unit in the scale.
 std::vector<qv::ui::Captioned> unitRadios(const std::vector<int>& ids, const UnitScale& scale) {
     const std::vector<std::string>& captions = scale.captions();
@@ -37,8 +57,9 @@ std::vector<qv::ui::Captioned> unitRadios(const std::vector<int>& ids, const Uni
 
 QGroupBox* makeAirCoreGroup(QObject* owner) {
     auto* top = new QHBoxLayout;
-    top->addWidget(makeLabel("Вариант"));
-    top->addWidget(makeCombo(kVariant, {}), 1);
+    QComboBox* variants = makeCombo(kVariant, {});
+    top->addWidget(qv::ui::makeFieldLabel("Вариант", variants));
+    top->addWidget(variants, 1);
 
     // The sketches share one place; the model shows the one of the variant.
     auto* pictures = new QGridLayout;
@@ -47,14 +68,18 @@ QGroupBox* makeAirCoreGroup(QObject* owner) {
     }
 
     auto* fields = new QGridLayout;
-    fields->addWidget(makeLabel("Число витков"), 0, 0);
-    fields->addWidget(makeEdit(kAirTurns), 0, 1);
+    QLineEdit* turns = makeEdit(kAirTurns);
+    fields->addWidget(qv::ui::makeFieldLabel("Число витков", turns), 0, 0);
+    fields->addWidget(turns, 0, 1);
     const int edits[4] = {kP0, kP1, kP2, kP3};
     const int labels[4] = {kP0Label, kP1Label, kP2Label, kP3Label};
     const char* initial[4] = {"Par0", "Par1", "Par2", "Par3"};
     for (int i = 0; i < 4; ++i) {
-        fields->addWidget(namedLabel(labels[i], initial[i]), i + 1, 0);
-        fields->addWidget(makeEdit(edits[i]), i + 1, 1);
+        QLineEdit* edit = makeEdit(edits[i]);
+        QLabel* label = namedLabel(labels[i], initial[i]);
+        qv::ui::labelField(label, edit);
+        fields->addWidget(label, i + 1, 0);
+        fields->addWidget(edit, i + 1, 1);
     }
     fields->setRowStretch(5, 1);
 
@@ -64,8 +89,9 @@ QGroupBox* makeAirCoreGroup(QObject* owner) {
 
     auto* result = new QHBoxLayout;
     result->addWidget(makeButton(kAirCalculate, "Calculate"));
-    result->addWidget(makeLabel("L="));
-    result->addWidget(makeEdit(kAirResult, true, kWidestResult), 1);
+    QLineEdit* airResult = makeEdit(kAirResult, true, kWidestResult);
+    result->addWidget(qv::ui::makeFieldLabel("L=", airResult));
+    result->addWidget(airResult, 1);
     result->addWidget(makeButton(kFormulas, "Формулы"));
 
     auto* column = new QVBoxLayout;
@@ -90,33 +116,43 @@ QGroupBox* makeCoredGroup(QObject* owner) {
 
     auto* fields = new QGridLayout;
     int row = 0;
-    auto add = [&](QLabel* label, int edit) {
+    auto add = [&](QLabel* label, int id) {
+        QLineEdit* edit = makeEdit(id);
+        qv::ui::labelField(label, edit);
         fields->addWidget(label, row, 0);
-        fields->addWidget(makeEdit(edit), row, 1);
+        fields->addWidget(edit, row, 1);
         ++row;
+        return edit;
     };
     add(namedLabel(kMuLabel, "Отн. магн. прон. серд."), kMu);
     add(makeLabel("Макс. магн. инд. Bmax (mT)"), kBmax);
     add(makeLabel("Число витков"), kCoreTurns);
     add(namedLabel(kGapLabel, "Зазор"), kGap);
     add(namedLabel(kQ0Label), kQ0);
-    add(namedLabel(kQ1Label), kQ1);
+    QLineEdit* q1 = add(namedLabel(kQ1Label), kQ1);
     add(namedLabel(kQ2Label), kQ2);
+    // Q1 is an area in the square of the length unit in one of its modes: its unit stands beside it.
+    QLabel* q1Unit = qv::ui::makeUnitLabel(kQ1);
+    new FollowVisibility(q1, q1Unit);
+    fields->addWidget(q1Unit, 5, 2);
     fields->setColumnStretch(1, 1);
 
     auto* results = new QGridLayout;
     results->addWidget(makeButton(kCoreCalculate, "Calculate"), 0, 0);
     results->addWidget(makeEdit(kCoreInductance, true, kWidestResult), 0, 1, 1, 2);
-    results->addWidget(makeLabel("Imax="), 1, 0, Qt::AlignRight);
-    results->addWidget(makeEdit(kImax, true, kWidestResult), 1, 1, 1, 2);
+    QLineEdit* imax = makeEdit(kImax, true, kWidestResult);
+    results->addWidget(qv::ui::makeFieldLabel("Imax=", imax), 1, 0, Qt::AlignRight);
+    results->addWidget(imax, 1, 1, 1, 2);
     results->setColumnStretch(1, 1);
 
     auto* standard = new QGridLayout;
-    standard->addWidget(makeLabel("Стандартные материалы"), 0, 0);
-    standard->addWidget(makeCombo(kMaterials, {}), 0, 1);
+    QComboBox* materials = makeCombo(kMaterials, {});
+    standard->addWidget(qv::ui::makeFieldLabel("Стандартные материалы", materials), 0, 0);
+    standard->addWidget(materials, 0, 1);
     standard->addWidget(makeButton(kShowFerrites, "Show Ferrites"), 0, 2);
-    standard->addWidget(makeLabel("Стандартные сердечники"), 1, 0);
-    standard->addWidget(makeCombo(kCores, {}), 1, 1);
+    QComboBox* cores = makeCombo(kCores, {});
+    standard->addWidget(qv::ui::makeFieldLabel("Стандартные сердечники", cores), 1, 0);
+    standard->addWidget(cores, 1, 1);
     standard->addWidget(makeButton(kShowCores, "Show Cores"), 1, 2);
     standard->setColumnStretch(1, 1);
 

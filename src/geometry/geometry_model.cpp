@@ -1,5 +1,6 @@
 #include "geometry/geometry_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ namespace qv::geometry {
 
 using namespace geometry_ids;
 namespace captions = geometry_captions;
+using read_only_tables::kCircleFields;
+using read_only_tables::kPolarFields;
 
 namespace {
 
@@ -38,6 +41,15 @@ GeometryModel::GeometryModel(PageHost& host) : host_(host) {
     rectangle_.perimeter = 4;
     rectangle_.area = 1;
 
+    // Every value is a plain number: any consistent length unit, degrees or radians.
+    for (int id : {kRadius, kDiameter, kCircumference, kCircleArea, kSphereSurface, kSphereVolume, kX, kY, kPolarR,
+                   kPolarF})
+        catalogue_.plain(id);
+    for (int id : kRectFields) catalogue_.plain(id);
+    common_.useCatalogue(catalogue_);
+    rectangleLayout_.useCatalogue(catalogue_);
+    squareLayout_.useCatalogue(catalogue_);
+
     // The check boxes come first: they decide how the numbers are read.
     common_.check(kPolarRadians, polarRadians_)
         .check(kSquare, square_)
@@ -62,6 +74,12 @@ GeometryModel::GeometryModel(PageHost& host) : host_(host) {
         .formatted(kRectField2, rectangle_.diagonal, kFieldFormat)
         .formatted(kRectField3, rectangle_.perimeter, kFieldFormat)
         .formatted(kRectField4, rectangle_.area, kFieldFormat);
+}
+
+std::vector<int> GeometryModel::exchangedIds() const {
+    std::vector<int> ids = common_.ids();
+    for (int id : rectangleLayout_.ids()) ids.push_back(id);
+    return ids;
 }
 
 void GeometryModel::initDialog() {
@@ -91,24 +109,53 @@ void GeometryModel::command(int id) {
 
 void GeometryModel::selectionChanged(int id) {
     switch (id) {
-        case kCircleGiven: applyCircleReadOnly(); break;
-        case kPolarMode: applyPolarReadOnly(); break;
-        case kRectGiven: applyRectangleReadOnly(); break;
+        case kCircleGiven:
+            applyCircleReadOnly();
+            markResultsStale(kCircleReadOnly, circleItem_, form_.selection(kCircleGiven));
+            break;
+        case kPolarMode:
+            applyPolarReadOnly();
+            markResultsStale(kPolarReadOnly, polarItem_, form_.selection(kPolarMode));
+            break;
+        case kRectGiven:
+            applyRectangleReadOnly();
+            markResultsStale(square_ ? kSquareReadOnly : kRectangleReadOnly, rectangleItem_,
+                             form_.selection(kRectGiven));
+            break;
         default: break;
     }
 }
 
-void GeometryModel::readFields() {
-    // Every field is one the tab formats itself: reading never refuses a text.
-    common_.read(form_, host_);
-    (square_ ? squareLayout_ : rectangleLayout_).read(form_, host_);
-    polar_.f = polarRadians_ ? polarAngleShown_ * 180 / kPi : polarAngleShown_;
+void GeometryModel::markResultsStale(const ReadOnlyRule& rule, int& held, int item) {
+    if (item == held || item < 0 || static_cast<size_t>(item) >= rule.itemCount) return;
+    held = item;
+    for (size_t i = 0; i < rule.fieldCount; ++i)
+        if (form_.readOnly(rule.fields[i])) markStale(form_, {rule.fields[i]});
 }
 
-void GeometryModel::writeFields() {
+bool GeometryModel::readFields() {
+    if (!common_.read(form_, host_)) return false;
+    if (!(square_ ? squareLayout_ : rectangleLayout_).read(form_, host_)) return false;
+    polar_.f = polarRadians_ ? polarAngleShown_ * 180 / kPi : polarAngleShown_;
+    return true;
+}
+
+void GeometryModel::keepCheck(int id, int& member, int held) {
+    member = held;
+    form_.setCheck(id, held);
+}
+
+void GeometryModel::writeFields(const std::vector<int>& computed) {
+    // A field showing "--" keeps showing it unless the command computed it.
+    std::vector<int> stale;
+    for (const FieldCatalogue::Entry& field : catalogue_.entries())
+        if (form_.text(field.id) == kStaleText &&
+            std::find(computed.begin(), computed.end(), field.id) == computed.end())
+            stale.push_back(field.id);
     polarAngleShown_ = polarRadians_ ? polar_.f * kPi / 180 : polar_.f;
     common_.write(form_);
     (square_ ? squareLayout_ : rectangleLayout_).write(form_);
+    markStale(form_, stale);
 }
 
 void GeometryModel::applyCircleReadOnly() {
@@ -134,7 +181,7 @@ void GeometryModel::applyRectangleLayout() {
 }
 
 void GeometryModel::calculateCircle() {
-    readFields();
+    if (!readFields()) return;
     const int item = selectedItem(form_, kCircleGiven, kCircleGivenCount);
     if (item < 0) return;
     const auto given = static_cast<CircleGiven>(item);
@@ -143,11 +190,11 @@ void GeometryModel::calculateCircle() {
         return;
     }
     circle_ = circleFrom(given, circle_);
-    writeFields();
+    writeFields(std::vector<int>(kCircleFields.begin(), kCircleFields.end()));
 }
 
 void GeometryModel::calculatePolar() {
-    readFields();
+    if (!readFields()) return;
     const int item = selectedItem(form_, kPolarMode, kPolarModeCount);
     if (item < 0) return;
     const auto mode = static_cast<PolarMode>(item);
@@ -156,11 +203,11 @@ void GeometryModel::calculatePolar() {
         return;
     }
     polar_ = polarFrom(mode, polar_);
-    writeFields();
+    writeFields(std::vector<int>(kPolarFields.begin(), kPolarFields.end()));
 }
 
 void GeometryModel::calculateRectangle() {
-    readFields();
+    if (!readFields()) return;
     if (square_) {
         const int item = selectedItem(form_, kRectGiven, kSquareGivenCount);
         if (item < 0) return;
@@ -186,24 +233,31 @@ void GeometryModel::calculateRectangle() {
         }
         rectangle_ = rectangleFrom(given, rectangle_, unit);
     }
-    writeFields();
+    writeFields(std::vector<int>(kRectFields.begin(), kRectFields.end()));
 }
 
 void GeometryModel::polarRadiansToggled() {
     // The angle text is read in the unit of the new state and keeps its number.
-    readFields();
+    const int held = polarRadians_;
+    if (!readFields()) return keepCheck(kPolarRadians, polarRadians_, held);
     form_.setText(kPolarUnitNote, polarRadians_ ? captions::kPolarNoteRadians : captions::kPolarNoteDegrees);
     writeFields();
 }
 
 void GeometryModel::squareToggled() {
     // The texts are read in the new layout: the numbers stay where they are
-    // and take the meanings of the new labels; nothing is recomputed.
-    readFields();
+    // and take the meanings of the new labels; nothing is recomputed, so the
+    // fields the new layout computes show "--".
+    const int held = square_;
+    if (!readFields()) return keepCheck(kSquare, square_, held);
     applyRectangleLayout();
     form_.setSelection(kRectGiven, 0);
+    rectangleItem_ = 0;
     applyRectangleReadOnly();
     writeFields();
+    const ReadOnlyRule& rule = square_ ? kSquareReadOnly : kRectangleReadOnly;
+    for (size_t i = 0; i < rule.fieldCount; ++i)
+        if (form_.readOnly(rule.fields[i])) markStale(form_, {rule.fields[i]});
 }
 
 }  // namespace qv::geometry

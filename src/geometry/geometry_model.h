@@ -3,16 +3,21 @@
 // Cartesian and polar coordinates in six directions, and a rectangle or a
 // square from a pair of its quantities, each task with its own "Calculate".
 //
-// Every field is a text the tab formats itself ("%.8g"); reading never
-// refuses a text (what is not a number reads as 0). A calculation reads all
-// fields, checks, computes and writes all fields; a refusal shows its message
-// and writes nothing.
+// Every field is a text the tab formats itself ("%.8g") and reads with the
+// number reader; the values have no unit. A calculation reads all fields,
+// checks, computes and writes all fields; a text that does not read, or a
+// refusal, shows its message and writes nothing. When the given quantity of a
+// task changes, the fields it then computes show "--" until it has.
+
+#include <vector>
 
 #include "core/exchange.h"
+#include "core/field_catalogue.h"
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
 #include "geometry/geometry_ids.h"
+#include "geometry/geometry_read_only.h"
 #include "geometry/geometry_shapes.h"
 
 namespace qv::geometry {
@@ -25,13 +30,19 @@ public:
     explicit GeometryModel(PageHost& host);
 
     Form& form() override { return form_; }
+    const FieldCatalogue* fieldCatalogue() const override { return &catalogue_; }
+    std::vector<int> exchangedIds() const override;
     void initDialog() override;
     void command(int id) override;
     void selectionChanged(int id) override;
 
 private:
-    void readFields();
-    void writeFields();
+    // False after a text that does not read (its message shown).
+    bool readFields();
+    // Writes every field; one that shows "--" keeps it unless it is among computed.
+    void writeFields(const std::vector<int>& computed = {});
+    // A check box click whose read was refused: the box and its member as they were.
+    void keepCheck(int id, int& member, int held);
 
     void calculateCircle();
     void calculatePolar();
@@ -44,9 +55,12 @@ private:
     void applyRectangleReadOnly();
     // Labels, visibility and items of the rectangle group for the current layout.
     void applyRectangleLayout();
+    // The read-only fields of a task show "--" when its given quantity changed.
+    void markResultsStale(const ReadOnlyRule& rule, int& held, int item);
 
     PageHost& host_;
     Form form_;
+    FieldCatalogue catalogue_;
 
     Exchange common_;           // circle, polar and the check boxes
     Exchange rectangleLayout_;  // the six fields as a rectangle
@@ -59,6 +73,11 @@ private:
     Rectangle rectangle_;  // in square mode: side 1 is the side, the rest as named
     int square_ = 0;
     int rectangleRadians_ = 0;
+
+    // The items the read-only states were last applied for.
+    int circleItem_ = 0;
+    int polarItem_ = 0;
+    int rectangleItem_ = 0;
 };
 
 }  // namespace qv::geometry

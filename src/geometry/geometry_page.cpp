@@ -42,12 +42,16 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
 
     // Circle and sphere: the given quantity, the six quantities, the commands.
     auto* circleGrid = new QGridLayout;
-    circleGrid->addWidget(qv::ui::makeLabel(captions::kGivenParameter), 0, 0, 1, 2);
-    circleGrid->addWidget(visit(qv::ui::makeFittedCombo(kCircleGiven, captions::kCircleItems)), 1, 0, 1, 2);
+    QComboBox* circleGiven = visit(qv::ui::makeFittedCombo(kCircleGiven, captions::kCircleItems));
+    QLabel* circleGivenLabel = qv::ui::makeLabel(captions::kGivenParameter);
+    qv::ui::labelField(circleGivenLabel, circleGiven);
+    circleGrid->addWidget(circleGivenLabel, 0, 0, 1, 2);
+    circleGrid->addWidget(circleGiven, 1, 0, 1, 2);
     const int circleFields[] = {kRadius, kDiameter, kCircumference, kCircleArea, kSphereSurface, kSphereVolume};
     for (int i = 0; i < 6; ++i) {
-        circleGrid->addWidget(qv::ui::makeFieldLabel(captions::kCircleItems[static_cast<size_t>(i)]), 2 + i, 0);
-        circleGrid->addWidget(visit(qv::ui::makeEdit(circleFields[i])), 2 + i, 1);
+        QLineEdit* field = visit(qv::ui::makeEdit(circleFields[i]));
+        circleGrid->addWidget(qv::ui::makeFieldLabel(captions::kCircleItems[static_cast<size_t>(i)], field), 2 + i, 0);
+        circleGrid->addWidget(field, 2 + i, 1);
     }
     auto* circleButtons = new QHBoxLayout;
     circleButtons->addWidget(visit(qv::ui::makeButton(kCircleCalculate, captions::kCalculate)));
@@ -60,12 +64,16 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
 
     // Cartesian and polar coordinates: the mode, X, Y, R, F and the angle unit beside the picture.
     auto* polarGrid = new QGridLayout;
-    polarGrid->addWidget(qv::ui::makeLabel(captions::kGivenParameters), 0, 0, 1, 3);
-    polarGrid->addWidget(visit(qv::ui::makeFittedCombo(kPolarMode, captions::kPolarItems)), 1, 0, 1, 3);
+    QComboBox* polarMode = visit(qv::ui::makeFittedCombo(kPolarMode, captions::kPolarItems));
+    QLabel* polarModeLabel = qv::ui::makeLabel(captions::kGivenParameters);
+    qv::ui::labelField(polarModeLabel, polarMode);
+    polarGrid->addWidget(polarModeLabel, 0, 0, 1, 3);
+    polarGrid->addWidget(polarMode, 1, 0, 1, 3);
     const int polarFields[] = {kX, kY, kPolarR, kPolarF};
     for (int i = 0; i < 4; ++i) {
-        polarGrid->addWidget(qv::ui::makeFieldLabel(captions::kPolarLabels[static_cast<size_t>(i)]), 2 + i, 0);
-        polarGrid->addWidget(visit(qv::ui::makeEdit(polarFields[i])), 2 + i, 1);
+        QLineEdit* field = visit(qv::ui::makeEdit(polarFields[i]));
+        polarGrid->addWidget(qv::ui::makeFieldLabel(captions::kPolarLabels[static_cast<size_t>(i)], field), 2 + i, 0);
+        polarGrid->addWidget(field, 2 + i, 1);
     }
     polarGrid->addWidget(named(qv::ui::makeLabel(captions::kPolarNoteDegrees), kPolarUnitNote), 5, 2);
     polarGrid->addWidget(visit(qv::ui::makeCheck(kPolarRadians, captions::kRadians)), 6, 1);
@@ -81,15 +89,20 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
     // Rectangle and square: the given pair, the square mode, six fields in
     // two columns (read across, in layout order), the angle unit, the command.
     auto* givenRow = new QHBoxLayout;
-    givenRow->addWidget(qv::ui::makeLabel(captions::kGivenParameter));
-    givenRow->addWidget(visit(qv::ui::makeFittedCombo(kRectGiven, captions::kRectangleItems)), 1);
+    QComboBox* rectGiven = visit(qv::ui::makeFittedCombo(kRectGiven, captions::kRectangleItems));
+    QLabel* rectGivenLabel = qv::ui::makeLabel(captions::kGivenParameter);
+    qv::ui::labelField(rectGivenLabel, rectGiven);
+    givenRow->addWidget(rectGivenLabel);
+    givenRow->addWidget(rectGiven, 1);
     givenRow->addSpacing(12);
     givenRow->addWidget(visit(qv::ui::makeCheck(kSquare, captions::kSquare)));
     auto* rectGrid = new QGridLayout;
     for (size_t i = 0; i < kRectFields.size(); ++i) {
         const int row = static_cast<int>(i / 2), column = static_cast<int>(i % 2) * 2;
-        rectGrid->addWidget(named(qv::ui::makeFieldLabel(captions::kRectangleLabels[i]), kRectLabels[i]), row, column);
-        rectGrid->addWidget(visit(qv::ui::makeEdit(kRectFields[i])), row, column + 1);
+        QLineEdit* field = visit(qv::ui::makeEdit(kRectFields[i]));
+        rectGrid->addWidget(named(qv::ui::makeFieldLabel(captions::kRectangleLabels[i], field), kRectLabels[i]), row,
+                            column);
+        rectGrid->addWidget(field, row, column + 1);
     }
     rectGrid->setColumnStretch(1, 1);
     rectGrid->setColumnStretch(3, 1);

@@ -35,6 +35,41 @@ const StateTable& ratioLabels() {
     return table;
 }
 
+// The quantity of a category whose units the reader knows; the others take
+// prefixes as factors and no typed unit but the one shown.
+Quantity quantityOf(int category) {
+    switch (category) {
+        case 0: return Quantity::Length;
+        case 1: return Quantity::Area;
+        case 5: return Quantity::Power;
+        default: return Quantity::Other;
+    }
+}
+
+// The catalogue of the page while a category is shown: the two converter
+// values in the units their combos select, the calculators' fixed units.
+FieldCatalogue makeCatalogue(int index) {
+    const UnitCategory& category = *categoryAt(index);
+    const Quantity quantity = quantityOf(index);
+    std::vector<DisplayUnit> units;
+    for (int i = 0; i < category.scale.size(); ++i) {
+        const std::string& caption = category.scale.captions()[static_cast<size_t>(i)];
+        // Offset and reciprocal units (temperatures, wavelengths) are no multiples of a base.
+        const double factor = quantity == Quantity::Other ? 1 : category.scale.multiplier(i);
+        units.push_back(DisplayUnit::scaled(quantity, caption, factor));
+    }
+    FieldCatalogue catalogue;
+    catalogue.selected(kFromValue, kFromUnit, units).selected(kToValue, kToUnit, units);
+    catalogue.fixed(kPower, DisplayUnit::decimal(Quantity::Power, "мВт", -3))
+        .fixed(kVoltage, DisplayUnit::decimal(Quantity::Voltage, "В", 0))
+        .fixed(kLevel, DisplayUnit::decimal(Quantity::Other, "dBm", 0))
+        .fixed(kLoad, DisplayUnit::decimal(Quantity::Resistance, "Ом", 0))
+        .plain(kValue1)
+        .plain(kValue2)
+        .fixed(kDecibels, DisplayUnit::decimal(Quantity::Decibel, "дБ", 0));
+    return catalogue;
+}
+
 // A result that is not a number shows as "nan" whatever the sign bit the arithmetic left.
 double shown(double value) { return std::isnan(value) ? std::numeric_limits<double>::quiet_NaN() : value; }
 
@@ -42,6 +77,10 @@ double shown(double value) { return std::isnan(value) ? std::numeric_limits<doub
 
 UnitsModel::UnitsModel(PageHost& host)
     : host_(host), stored_(static_cast<size_t>(categoryCount())) {
+    for (int i = 0; i < categoryCount(); ++i) catalogues_.push_back(makeCatalogue(i));
+    conversionFields_.useCatalogue(catalogues_.front());
+    dbmFields_.useCatalogue(catalogues_.front());
+    dbFields_.useCatalogue(catalogues_.front());
     // The unit selections first: they cannot fail, so a category switch after
     // a value that does not read still keeps the units the user chose.
     conversionFields_.selection(kFromUnit, fromUnit_)
@@ -57,6 +96,13 @@ UnitsModel::UnitsModel(PageHost& host)
         .formatted(kValue1, value1_, kCalculatorFormat)
         .formatted(kValue2, value2_, kCalculatorFormat)
         .formatted(kDecibels, decibels_, kCalculatorFormat);
+}
+
+std::vector<int> UnitsModel::exchangedIds() const {
+    std::vector<int> ids;
+    for (const Exchange* part : {&conversionFields_, &dbmFields_, &dbFields_})
+        for (int id : part->ids()) ids.push_back(id);
+    return ids;
 }
 
 void UnitsModel::initDialog() {
@@ -106,6 +152,7 @@ void UnitsModel::switchCategory() {
 
     const int chosen = form_.selection(kCategories);
     if (categoryAt(chosen)) category_ = chosen;
+    conversionFields_.useCatalogue(catalogues_[static_cast<size_t>(category_)]);
     form_.setSelection(kCategories, category_);
     showCategory(stored_[static_cast<size_t>(category_)]);
 }
@@ -137,12 +184,17 @@ void UnitsModel::convert(bool back) {
 // ---- dBm -----------------------------------------------------------------------------------
 
 void UnitsModel::dbmTypeChanged() {
-    dbmFields_.read(form_, host_);  // text fields and a selection: nothing fails
-    dbmStates().apply(form_, dbmType_);
+    // A change of type reads no value; the values the new type computes show
+    // "--" until it has computed them.
+    const int held = dbmType_;
+    dbmType_ = form_.selection(kDbmType);
+    if (!dbmStates().apply(form_, dbmType_) || dbmType_ == held) return;
+    for (int id : {kPower, kVoltage, kLevel})
+        if (form_.readOnly(id)) markStale(form_, {id});
 }
 
 void UnitsModel::calculateDbmLevels() {
-    dbmFields_.read(form_, host_);
+    if (!dbmFields_.read(form_, host_)) return;
     dbmStates().apply(form_, dbmType_);
     DbmCalculation calculation;
     if (!dbmCalculationOf(dbmType_, &calculation)) return;
@@ -158,12 +210,13 @@ void UnitsModel::calculateDbmLevels() {
 DbRatio UnitsModel::ratio() const { return ratioKind_ == 1 ? DbRatio::Power : DbRatio::Voltage; }
 
 void UnitsModel::ratioKindClicked() {
-    dbFields_.read(form_, host_);
+    // A click on a ratio kind reads no value.
+    ratioKind_ = form_.radioIndex(kRatioRadios);
     ratioLabels().apply(form_, ratioKind_ == 1 ? 1 : 0);
 }
 
 void UnitsModel::calculateDecibels() {
-    dbFields_.read(form_, host_);
+    if (!dbFields_.read(form_, host_)) return;
     if (!(value1_ > 0 && value2_ > 0)) {
         host_.message(units_messages::kNotPositive);
         return;
@@ -173,7 +226,7 @@ void UnitsModel::calculateDecibels() {
 }
 
 void UnitsModel::calculateValue2() {
-    dbFields_.read(form_, host_);
+    if (!dbFields_.read(form_, host_)) return;
     if (!(value1_ > 0)) {
         host_.message(units_messages::kNotPositive);
         return;
@@ -183,7 +236,7 @@ void UnitsModel::calculateValue2() {
 }
 
 void UnitsModel::calculateValue1() {
-    dbFields_.read(form_, host_);
+    if (!dbFields_.read(form_, host_)) return;
     if (!(value2_ > 0)) {
         host_.message(units_messages::kNotPositive);
         return;

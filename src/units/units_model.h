@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/exchange.h"
+#include "core/field_catalogue.h"
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
@@ -24,6 +25,8 @@ public:
     explicit UnitsModel(PageHost& host);
 
     Form& form() override { return form_; }
+    const FieldCatalogue* fieldCatalogue() const override { return &catalogues_[static_cast<size_t>(category_)]; }
+    std::vector<int> exchangedIds() const override;
     void initDialog() override;
     void command(int id) override;
     void selectionChanged(int id) override;
@@ -53,6 +56,8 @@ private:
 
     PageHost& host_;
     Form form_;
+    // One catalogue a category: the converter's units are the category's.
+    std::vector<FieldCatalogue> catalogues_;
     // The three parts of the tab are read and written apart: a number that
     // does not read in the converter never stops the dBm or dB calculators,
     // and their commands never rewrite what the converter shows.

@@ -15,7 +15,6 @@ using namespace units_ids;
 using qv::ui::makeButton;
 using qv::ui::makeCombo;
 using qv::ui::makeEdit;
-using qv::ui::makeLabel;
 
 namespace {
 
@@ -43,12 +42,14 @@ QLayout* converterSection() {
     tabs->setDrawBase(true);
 
     auto* rows = new QGridLayout;
-    rows->addWidget(makeLabel("Из"), 0, 0);
-    rows->addWidget(unitCombo(kFromUnit), 0, 1);
+    QComboBox* fromUnit = unitCombo(kFromUnit);
+    rows->addWidget(qv::ui::makeFieldLabel("Из", fromUnit), 0, 0);
+    rows->addWidget(fromUnit, 0, 1);
     rows->addWidget(makeEdit(kFromValue), 0, 2);
     rows->addWidget(makeButton(kConvert, "Calc"), 0, 3);
-    rows->addWidget(makeLabel("В"), 1, 0);
-    rows->addWidget(unitCombo(kToUnit), 1, 1);
+    QComboBox* toUnit = unitCombo(kToUnit);
+    rows->addWidget(qv::ui::makeFieldLabel("В", toUnit), 1, 0);
+    rows->addWidget(toUnit, 1, 1);
     rows->addWidget(makeEdit(kToValue), 1, 2);
     rows->addWidget(makeButton(kConvertBack, "InvCalc"), 1, 3);
     rows->setColumnStretch(4, 1);
@@ -62,16 +63,18 @@ QLayout* converterSection() {
 
 QGroupBox* dbmGroup() {
     auto* grid = new QGridLayout;
-    grid->addWidget(makeLabel("Тип расчета"), 0, 0);
-    grid->addWidget(makeCombo(kDbmType, {}), 0, 1);
+    QComboBox* type = makeCombo(kDbmType, {});
+    grid->addWidget(qv::ui::makeFieldLabel("Тип расчета", type), 0, 0);
+    grid->addWidget(type, 0, 1);
     const struct {
         const char* label;
         int id;
     } fields[] = {{"P, мВт", kPower}, {"U, В", kVoltage}, {"dBm", kLevel}, {"R, Ом", kLoad}};
     int row = 1;
     for (const auto& field : fields) {
-        grid->addWidget(makeLabel(field.label), row, 0);
-        grid->addWidget(makeEdit(field.id, false, calculatorWidth()), row, 1);
+        QLineEdit* edit = makeEdit(field.id, false, calculatorWidth());
+        grid->addWidget(qv::ui::makeFieldLabel(field.label, edit), row, 0);
+        grid->addWidget(edit, row, 1);
         ++row;
     }
     grid->addWidget(makeButton(kDbmCalculate, "Calculate"), row, 1);
@@ -86,14 +89,17 @@ QGroupBox* dbGroup(QObject* owner) {
     box->addWidget(qv::ui::makeRadio(kPowerRatio, "Отношение мощностей (дБ=10*log(P1/P2))", radios));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(qv::ui::named(makeLabel("U1"), kValue1Label), 0, 0);
-    grid->addWidget(makeEdit(kValue1, false, calculatorWidth()), 0, 1);
+    QLineEdit* value1 = makeEdit(kValue1, false, calculatorWidth());
+    grid->addWidget(qv::ui::named(qv::ui::makeFieldLabel("U1", value1), kValue1Label), 0, 0);
+    grid->addWidget(value1, 0, 1);
     grid->addWidget(makeButton(kValue1FromValue2, "InvCalc to 2"), 0, 2);
-    grid->addWidget(qv::ui::named(makeLabel("U2"), kValue2Label), 1, 0);
-    grid->addWidget(makeEdit(kValue2, false, calculatorWidth()), 1, 1);
+    QLineEdit* value2 = makeEdit(kValue2, false, calculatorWidth());
+    grid->addWidget(qv::ui::named(qv::ui::makeFieldLabel("U2", value2), kValue2Label), 1, 0);
+    grid->addWidget(value2, 1, 1);
     grid->addWidget(makeButton(kValue2FromValue1, "InvCalc to 1"), 1, 2);
-    grid->addWidget(makeLabel("дБ"), 2, 0);
-    grid->addWidget(makeEdit(kDecibels, false, calculatorWidth()), 2, 1);
+    QLineEdit* decibels = makeEdit(kDecibels, false, calculatorWidth());
+    grid->addWidget(qv::ui::makeFieldLabel("дБ", decibels), 2, 0);
+    grid->addWidget(decibels, 2, 1);
     grid->addWidget(makeButton(kDbCalculate, "Calculate"), 2, 2);
     grid->setColumnStretch(3, 1);
     box->addLayout(grid);

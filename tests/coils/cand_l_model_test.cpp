@@ -302,6 +302,49 @@ TEST_F(CandLModelTest, AFieldThatIsNotANumberStopsBothCalculations) {
     }
 }
 
+TEST_F(CandLModelTest, AResultOfAnotherArrangementOrShapeShowsTheStaleMark) {
+    const struct {
+        int calculate;
+        int result;
+        int otherRadio;  // a radio of the same section, not the one checked
+        int sameRadio;   // the radio checked when the result was computed
+        int input;       // a dimension that stays an input
+    } cases[] = {
+        {kCapCalculate, kCapResult, 1018, 1016, 1026},
+        {kCapCalculate, kCapResult, 1017, 1016, 1026},
+        {kIndCalculate, kIndResult, 1052, 1048, 1057},
+        {kIndCalculate, kIndResult, 1055, 1048, 1057},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.otherRadio);
+        user.click(c.sameRadio);
+        user.set(c.input, "3");
+        user.click(c.calculate);
+        const std::string computed = form().text(c.result);
+        ASSERT_NE(computed, "--");
+        // Clicking the radio already checked is no change of arrangement.
+        user.click(c.sameRadio);
+        EXPECT_EQ(form().text(c.result), computed);
+        user.click(c.otherRadio);
+        EXPECT_EQ(form().text(c.result), "--");
+        EXPECT_EQ(form().text(c.input), "3");
+        // Back to the first one: the result was not computed there either.
+        user.click(c.sameRadio);
+        EXPECT_EQ(form().text(c.result), "--");
+        user.click(c.calculate);
+        EXPECT_EQ(form().text(c.result), computed);
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(CandLModelTest, TheRangeNoteGoesWithTheShapeItWasComputedFor) {
+    inductance(3, {20, 1, 2, 1000}, 0);
+    ASSERT_EQ(form().text(kIndNote), msg::kOutOfRange);
+    user.click(kIndRadios[4]);
+    EXPECT_EQ(form().text(kIndNote), "");
+    EXPECT_EQ(form().text(kIndResult), "--");
+}
+
 TEST_F(CandLModelTest, FormulaButtonsOpenTheirDialogs) {
     user.click(kCapFormulas);
     user.click(kIndFormulas);

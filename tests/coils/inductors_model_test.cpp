@@ -327,6 +327,80 @@ TEST_F(InductorsModelTest, NoSelectionAppliesNothing) {
     EXPECT_EQ(text(kMu), "abc");
 }
 
+TEST_F(InductorsModelTest, AResultOfAnotherVariantOrModeShowsTheStaleMark) {
+    // Each change, after both halves have computed: which results show "--".
+    const struct {
+        const char* change;
+        std::function<void(qv::testing::ModelDriver&)> apply;
+        bool airStale, coredStale;
+    } cases[] = {
+        {"toroid", [](auto& u) { u.select(kVariant, 6); }, true, false},
+        {"same variant", [](auto& u) { u.select(kVariant, 2); }, false, false},
+        {"mean diameter", [](auto& u) { u.click(kPathDiameter); }, false, true},
+        {"known Al", [](auto& u) { u.click(kPathKnownAl); }, false, true},
+        {"same path", [](auto& u) { u.click(kPathLength); }, false, false},
+        {"diameter section", [](auto& u) { u.click(kSectionDiameter); }, false, true},
+        {"same section", [](auto& u) { u.click(kSectionWidthThickness); }, false, false},
+        {"a core", [](auto& u) { u.select(kCores, 3); }, false, true},
+        {"a material", [](auto& u) { u.select(kMaterials, 3); }, false, false},
+        {"air unit", [](auto& u) { u.click(kAirUnitCm); }, false, false},
+        {"core unit", [](auto& u) { u.click(kCoreUnitCm); }, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        user.select(kVariant, 2);
+        user.click(kAirUnitMm);
+        user.click(kPathLength);
+        user.click(kSectionWidthThickness);
+        user.click(kCoreUnitMm);
+        user.set(kQ0, "40");
+        user.click(kAirCalculate);
+        user.click(kCoreCalculate);
+        const std::string air = text(kAirResult), inductance = text(kCoreInductance), imax = text(kImax);
+        ASSERT_NE(air, "--");
+        ASSERT_NE(imax, "--");
+        c.apply(user);
+        EXPECT_EQ(text(kAirResult), c.airStale ? "--" : air);
+        EXPECT_EQ(text(kCoreInductance), c.coredStale ? "--" : inductance);
+        EXPECT_EQ(text(kImax), c.coredStale ? "--" : imax);
+        // The inputs keep their texts.
+        EXPECT_EQ(text(kP0), "1");
+        EXPECT_EQ(text(kCoreTurns), "1");
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(InductorsModelTest, CoreDataAreReadInTheUnitTheirModeGives) {
+    // Q0 an Al in мкГн with a known Al, Q1 an area in the square of the core unit.
+    const struct {
+        int path, section, unit;
+        const char* q0;
+        const char* q1;
+        const char* q0Read;
+        const char* q1Read;
+    } cases[] = {
+        {kPathLength, kSectionWidthThickness, kCoreUnitMm, "4cm", "2m", "40", "2000"},
+        {kPathLength, kSectionArea, kCoreUnitMm, "1m", "1cm\u00B2", "1000", "100"},
+        {kPathLength, kSectionArea, kCoreUnitCm, "1m", "50mm\u00B2", "100", "0.5"},
+        {kPathKnownAl, kSectionWidthThickness, kCoreUnitMm, "100n", "1", "0.1", "1"},
+        {kPathKnownAl, kSectionWidthThickness, kCoreUnitM, "2.2u", "1", "2.2", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.q0);
+        user.click(c.path);
+        user.click(c.section);
+        user.click(c.unit);
+        user.set(kQ0, c.q0);
+        user.set(kQ1, c.q1);
+        user.click(kCoreCalculate);
+        EXPECT_EQ(text(kQ0), c.q0Read);
+        EXPECT_EQ(text(kQ1), c.q1Read);
+        user.click(kPathLength);
+        user.click(kSectionWidthThickness);
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(InductorsModelTest, ListingsAndFormulas) {
     user.set(kMu, "abc");  // the listings read no field
     user.click(kShowCores);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -134,20 +135,27 @@ TEST_F(GeometryModelTest, EachItemLeavesExactlyItsGivenQuantitiesEditable) {
         {kRectGiven, kAnglePerim, {kRectField4, kRectField5}},
         {kRectGiven, kAngleArea, {kRectField4, kRectField6}},
     };
+    std::map<int, int> shownItem = {{kCircleGiven, 0}, {kPolarMode, 0}, {kRectGiven, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(qv::format("combo %d item %d", c.combo, c.item));
-        // A selection change only switches states: a text that is not a number stays.
+        // A selection change reads nothing: a text that is not a number brings
+        // no message. The given quantities keep their texts; after a change of
+        // item the others show "--" until the task is calculated.
         set(kRectField1, "abc");
         set(kPolarF, "abc");
         set(kSphereVolume, "abc");
-        select(c.combo, c.item);
         const std::vector<int>& fields =
             c.combo == kCircleGiven ? kCircleFields : c.combo == kPolarMode ? kPolarFields : kSixFields;
+        std::map<int, std::string> before;
+        for (int id : fields) before[id] = text(id);
+        const bool changed = shownItem[c.combo] != c.item;
+        shownItem[c.combo] = c.item;
+        select(c.combo, c.item);
         expectEditable(fields, c.editable);
-        EXPECT_EQ(text(kRectField1), "abc");
-        EXPECT_EQ(text(kPolarF), "abc");
-        EXPECT_EQ(text(kSphereVolume), "abc");
+        for (int id : fields)
+            EXPECT_EQ(text(id), c.editable.count(id) || !changed ? before[id] : "--") << "field " << id;
     }
+    for (int id : {kRectField1, kPolarF, kSphereVolume}) set(id, "1");
 
     // Square items: fields side, diagonal, perimeter, area.
     toggle(kSquare);
@@ -200,7 +208,7 @@ TEST_F(GeometryModelTest, CircleChecksOnlyAreaSurfaceAndVolume) {
     };
     const Case cases[] = {
         {kGivenA, "0", "Error: Площадь окружности не положительная"},
-        {kGivenA, "abc", "Error: Площадь окружности не положительная"},  // not a number reads as 0
+        {kGivenA, "abc", "Enter a number."},  // a text that is not a number is refused
         {kGivenS, "-1", "Error: Площадь поверхности сферы не положительная"},
         {kGivenV, "0", "Error: Объем сферы не положителен"},
         {kGivenR, "-1", ""},
@@ -210,8 +218,8 @@ TEST_F(GeometryModelTest, CircleChecksOnlyAreaSurfaceAndVolume) {
     for (const Case& c : cases) {
         SCOPED_TRACE(qv::format("item %d, \"%s\"", c.given, c.typed));
         host.messages.clear();
-        for (int id : kCircleFields) set(id, "7");
         select(kCircleGiven, c.given);
+        for (int id : kCircleFields) set(id, "7");
         set(kCircleFields[static_cast<size_t>(c.given)], c.typed);
         press(kCircleCalculate);
         if (*c.message) {
@@ -308,8 +316,8 @@ TEST_F(GeometryModelTest, PolarEdgesOfTheAngleRange) {
         SCOPED_TRACE(qv::format("mode %d, X %s, Y %s, R %s, F %s", c.mode, c.x, c.y, c.r, c.f));
         host.messages.clear();
         const char* typed[4] = {c.x, c.y, c.r, c.f};
-        for (size_t i = 0; i < 4; ++i) set(kPolarFields[i], *typed[i] ? typed[i] : "5");
         select(kPolarMode, c.mode);
+        for (size_t i = 0; i < 4; ++i) set(kPolarFields[i], *typed[i] ? typed[i] : "5");
         press(kPolarCalculate);
         if (*c.message) {
             EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
@@ -440,7 +448,7 @@ TEST_F(GeometryModelTest, RectangleRefusalsWriteNothing) {
     };
     const Case cases[] = {
         {kSides, false, {"1", "0", "", "", "", ""}, "Стороны не положительны"},
-        {kSides, false, {"abc", "1", "", "", "", ""}, "Стороны не положительны"},
+        {kSides, false, {"abc", "1", "", "", "", ""}, "Enter a number."},
         {kSideDiag, false, {"1", "", "0", "", "", ""}, "Сторона или диагональ не положительны"},
         {kSideDiag, false, {"2", "", "1.9999999", "", "", ""}, "Сторона больше диагонали"},
         {kSideAngle, false, {"1", "", "", "90", "", ""},
@@ -479,8 +487,8 @@ TEST_F(GeometryModelTest, RectangleRefusalsWriteNothing) {
         SCOPED_TRACE(qv::format("item %d: %s", c.item, c.message));
         host.messages.clear();
         if (form().check(kRectRadians) != (c.radians ? 1 : 0)) toggle(kRectRadians);
-        for (size_t i = 0; i < 6; ++i) set(kSixFields[i], *c.typed[i] ? c.typed[i] : "1");
         select(kRectGiven, c.item);
+        for (size_t i = 0; i < 6; ++i) set(kSixFields[i], *c.typed[i] ? c.typed[i] : "1");
         press(kRectCalculate);
         EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
         for (size_t i = 0; i < 6; ++i) EXPECT_EQ(text(kSixFields[i]), *c.typed[i] ? c.typed[i] : "1") << i;
@@ -496,9 +504,9 @@ TEST_F(GeometryModelTest, SquareFromAnyOneQuantity) {
     toggle(kSquare);
     for (int item = kSqSide; item <= kSqArea; ++item) {
         SCOPED_TRACE(qv::format("item %d", item));
+        select(kRectGiven, item);
         for (int id : fields) set(id, "0");
         set(fields[item], all[item]);
-        select(kRectGiven, item);
         press(kRectCalculate);
         EXPECT_TRUE(host.messages.empty()) << lastMessage();
         for (int i = 0; i < 4; ++i) expectNear(fields[i], all[i]);
@@ -509,9 +517,9 @@ TEST_F(GeometryModelTest, SquareFromAnyOneQuantity) {
     for (int item = kSqSide; item <= kSqArea; ++item) {
         SCOPED_TRACE(qv::format("refused item %d", item));
         host.messages.clear();
+        select(kRectGiven, item);
         for (int id : fields) set(id, "2");
         set(fields[item], item % 2 ? "-1" : "0");
-        select(kRectGiven, item);
         press(kRectCalculate);
         EXPECT_EQ(host.messages, std::vector<std::string>{refusals[item]});
         for (int i = 0; i < 4; ++i) EXPECT_EQ(text(fields[i]), i == item ? (item % 2 ? "-1" : "0") : "2");
@@ -520,11 +528,12 @@ TEST_F(GeometryModelTest, SquareFromAnyOneQuantity) {
 
 TEST_F(GeometryModelTest, SquareToggleKeepsTheNumbersAndRelabels) {
     toggle(kSquare);
-    // The numbers stay in their fields and now mean side, diagonal, perimeter, area.
+    // The given side keeps its number; diagonal, perimeter and area, not
+    // computed as a square, show "--".
     EXPECT_EQ(text(kRectField1), "1");
-    EXPECT_EQ(text(kRectField2), "1");
-    EXPECT_EQ(text(kRectField3), "1.4142136");
-    EXPECT_EQ(text(kRectField4), "45");
+    EXPECT_EQ(text(kRectField2), "--");
+    EXPECT_EQ(text(kRectField3), "--");
+    EXPECT_EQ(text(kRectField4), "--");
     const char* const squareLabels[6] = {"Сторона", "Диагональ", "Периметр", "Площадь", "", ""};
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(text(kRectLabels[i]), squareLabels[i]) << i;
     EXPECT_FALSE(form().visible(kRectField5));
@@ -542,9 +551,9 @@ TEST_F(GeometryModelTest, SquareToggleKeepsTheNumbersAndRelabels) {
     EXPECT_EQ(text(kRectField5), "4");
     EXPECT_EQ(text(kRectField6), "1");
 
-    // Back to the rectangle: the four texts are now side 1, side 2, diagonal, angle.
+    // Back to the rectangle: the two sides given keep the texts of side and
+    // diagonal, the rest shows "--".
     set(kRectField6, "ignored while hidden");
-    select(kRectGiven, kSqArea);
     toggle(kSquare);
     const char* const rectangleLabels[6] = {"Сторона 1", "Сторона 2", "Диагональ", "Угол к диаг.(F)", "Периметр",
                                             "Площадь"};
@@ -554,32 +563,70 @@ TEST_F(GeometryModelTest, SquareToggleKeepsTheNumbersAndRelabels) {
     EXPECT_EQ(form()[kRectGiven].items.size(), 10u);
     EXPECT_EQ(form().selection(kRectGiven), 0);
     expectEditable(kSixFields, {kRectField1, kRectField2});
-    const char* const texts[6] = {"1", "1.4142136", "4", "1", "4", "0"};  // "ignored..." reads as 0
+    const char* const texts[6] = {"1", "1.4142136", "--", "--", "--", "--"};
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(text(kSixFields[i]), texts[i]) << i;
     press(kRectCalculate);
     expectNear(kRectField3, std::sqrt(1 + 1.4142136 * 1.4142136));  // sides 1 and 1.4142136
+    // Either way the toggle starts from the first item.
+    select(kRectGiven, kSidePerim);
+    toggle(kSquare);
+    EXPECT_EQ(form().selection(kRectGiven), 0);
     EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(GeometryModelTest, StaleResultsStayStaleUntilTheirTaskIsCalculated) {
+    select(kCircleGiven, kGivenD);
+    for (int id : {kRadius, kCircumference, kCircleArea, kSphereSurface, kSphereVolume}) EXPECT_EQ(text(id), "--");
+    EXPECT_EQ(text(kDiameter), "2");
+    // The other tasks write every field: the circle's "--" stays.
+    press(kPolarCalculate);
+    toggle(kPolarRadians);
+    press(kRectCalculate);
+    for (int id : {kRadius, kCircumference, kCircleArea, kSphereSurface, kSphereVolume}) EXPECT_EQ(text(id), "--");
+    press(kCircleCalculate);
+    EXPECT_EQ(text(kRadius), "1");
+    EXPECT_EQ(text(kCircumference), "6.2831853");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(GeometryModelTest, ACheckBoxWhoseReadIsRefusedStaysAsItWas) {
+    const struct {
+        int check;
+        int labelOrNote;
+    } cases[] = {{kSquare, kRectLabel1}, {kPolarRadians, kPolarUnitNote}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.check);
+        host.messages.clear();
+        const std::string label = text(c.labelOrNote);
+        set(kX, "abc");
+        toggle(c.check);
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+        EXPECT_EQ(form().check(c.check), 0);
+        EXPECT_EQ(text(c.labelOrNote), label);
+        EXPECT_EQ(text(kX), "abc");
+        set(kX, "1");
+    }
 }
 
 // ---------------------------------------------------------------- field texts
 
-TEST_F(GeometryModelTest, FieldsAreWrittenWithEightDigitsAndReadAsLeadingNumbers) {
+TEST_F(GeometryModelTest, FieldsAreWrittenWithEightDigitsAndReadWhole) {
     struct Case {
         const char* typed;  // the radius
         const char* radius;
         const char* diameter;
     };
     const Case cases[] = {
-        {"12abc", "12", "24"},
-        {"abc", "0", "0"},
         {"  2.5", "2.5", "5"},
-        {"1,5", "1", "2"},
+        {"1,5", "1.5", "3"},
         {"0.333333333333", "0.33333333", "0.66666667"},
         {"1e-20", "1e-020", "2e-020"},
         {"123456789", "1.2345679e+008", "2.4691358e+008"},
-        // Beyond the range of doubles: written as the C library prints an infinity.
+        {"4k7", "4700", "9400"},   // no unit: the prefix multiplies
+        {"2m", "0.002", "0.004"},
+        {"1/(2*pi)", "0.15915494", "0.31830989"},
+        // A diameter beyond the range of doubles: written as the C library prints an infinity.
         {"1e308", "1e+308", "inf"},
-        {"-1e400", "-inf", "-inf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -589,6 +636,21 @@ TEST_F(GeometryModelTest, FieldsAreWrittenWithEightDigitsAndReadAsLeadingNumbers
         EXPECT_EQ(text(kDiameter), c.diameter);
     }
     EXPECT_TRUE(host.messages.empty());
+
+    // What is not read whole is refused, the field focused, nothing written.
+    set(kRadius, "1");
+    press(kCircleCalculate);
+    for (const char* typed : {"12abc", "abc", "", "4,7,1", "1.2.3", "-1e400", "1e308*10", "2 mm"}) {
+        SCOPED_TRACE(typed);
+        host.messages.clear();
+        host.focused.clear();
+        set(kRadius, typed);
+        press(kCircleCalculate);
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+        EXPECT_EQ(host.focused, std::vector<int>{kRadius});
+        EXPECT_EQ(text(kRadius), typed);
+        EXPECT_EQ(text(kDiameter), "2");
+    }
 }
 
 TEST_F(GeometryModelTest, HugeInputsGiveInfinitiesAndNotANumberWithoutHarm) {
@@ -599,10 +661,11 @@ TEST_F(GeometryModelTest, HugeInputsGiveInfinitiesAndNotANumberWithoutHarm) {
     EXPECT_EQ(text(kPolarR), "inf");
     EXPECT_EQ(text(kPolarF), "45");
 
-    // Infinite diagonal and perimeter pass the checks; the sides have no value.
-    set(kRectField3, "1e400");
-    set(kRectField5, "1e400");
+    // A diagonal and perimeter whose squares are beyond the range of doubles
+    // pass the checks; the sides have no value.
     select(kRectGiven, kDiagPerim);
+    set(kRectField3, "4e307");
+    set(kRectField5, "1e308");
     press(kRectCalculate);
     EXPECT_TRUE(host.messages.empty());
     for (int id : {kRectField1, kRectField2}) {

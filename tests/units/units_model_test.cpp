@@ -210,7 +210,9 @@ TEST_F(UnitsModelTest, DbmCalculationWritesSixDigits) {
         {0, "2.5e3", "", "", "50", "2500", "11.1803", "33.9794"},
         {0, "0", "", "", "50", "0", "0", "-inf"},               // no power: minus infinitely many dBm
         {0, "-1", "", "", "50", "-1", "nan", "nan"},            // a negative power has no level
-        {0, "abc", "", "", "50", "0", "0", "-inf"},             // a text that is not a number reads 0
+        {0, "1k", "", "", "2*25", "1e+006", "223.607", "60"},   // 1 kW, and arithmetic
+        {1, "", "100mV", "", "50Ω", "0.2", "0.1", "-6.9897"},   // typed units
+        {2, "", "", "30dBm", "0,05k", "1000", "7.07107", "30"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -257,17 +259,17 @@ TEST_F(UnitsModelTest, DecibelCommands) {
         int field;
         const char* shown;  // "" when the message stops the command
     } cases[] = {
-        {kVoltageRatio, kDbCalculate, "10", "1", "", kDecibels, "20"},
-        {kPowerRatio, kDbCalculate, "10", "1", "", kDecibels, "10"},
-        {kVoltageRatio, kDbCalculate, "1", "2", "", kDecibels, "-6.0206"},
+        {kVoltageRatio, kDbCalculate, "10", "1", "0", kDecibels, "20"},
+        {kPowerRatio, kDbCalculate, "10", "1", "0", kDecibels, "10"},
+        {kVoltageRatio, kDbCalculate, "1", "2", "0", kDecibels, "-6.0206"},
         {kVoltageRatio, kDbCalculate, "10", "0", "7", kDecibels, ""},
         {kPowerRatio, kDbCalculate, "-1", "5", "7", kDecibels, ""},
-        {kVoltageRatio, kDbCalculate, "abc", "5", "7", kDecibels, ""},   // reads as 0
-        {kVoltageRatio, kValue2FromValue1, "10", "", "20", kValue2, "1"},
-        {kPowerRatio, kValue2FromValue1, "10", "", "20", kValue2, "0.1"},
+        {kVoltageRatio, kDbCalculate, "1k", "100", "7", kDecibels, "20"},
+        {kVoltageRatio, kValue2FromValue1, "10", "5", "20", kValue2, "1"},
+        {kPowerRatio, kValue2FromValue1, "10", "5", "20dB", kValue2, "0.1"},
         {kVoltageRatio, kValue2FromValue1, "0", "9", "20", kValue2, ""},
-        {kVoltageRatio, kValue1FromValue2, "", "1", "20", kValue1, "10"},
-        {kPowerRatio, kValue1FromValue2, "", "2", "-3", kValue1, "1.00237"},
+        {kVoltageRatio, kValue1FromValue2, "5", "1", "20", kValue1, "10"},
+        {kPowerRatio, kValue1FromValue2, "5", "2", "-3", kValue1, "1.00237"},
         {kPowerRatio, kValue1FromValue2, "9", "0", "3", kValue1, ""},
     };
     for (const auto& c : cases) {
@@ -287,6 +289,94 @@ TEST_F(UnitsModelTest, DecibelCommands) {
             EXPECT_EQ(text(c.field), before);
         }
     }
+}
+
+TEST_F(UnitsModelTest, ACalculatorFieldThatDoesNotReadStopsItsCommand) {
+    // Each calculator command with a text it refuses in an editable field:
+    // the message, the field focused, every text as it was.
+    const struct {
+        int button;
+        int field;
+        const char* typed;
+    } cases[] = {
+        {kDbmCalculate, kPower, "abc"},      {kDbmCalculate, kLoad, "4,7,1"},   {kDbmCalculate, kPower, ""},
+        {kDbmCalculate, kLoad, "1e309"},     {kDbCalculate, kValue1, "abc"},    {kDbCalculate, kValue2, "12abc"},
+        {kDbCalculate, kDecibels, "4,7,1"},  {kValue2FromValue1, kValue1, ""},  {kValue1FromValue2, kDecibels, "1e309"},
+        {kValue1FromValue2, kValue2, "2mV"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.field));
+        user.select(kDbmType, 0);
+        for (int id : {kPower, kLoad, kValue1, kValue2, kDecibels}) user.set(id, "4");
+        user.set(c.field, c.typed);
+        std::vector<std::string> before;
+        for (int id : {kPower, kVoltage, kLevel, kLoad, kValue1, kValue2, kDecibels}) before.push_back(text(id));
+        host.messages.clear();
+        host.focused.clear();
+        user.click(c.button);
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Enter a number."});
+        EXPECT_EQ(host.focused, std::vector<int>{c.field});
+        std::vector<std::string> after;
+        for (int id : {kPower, kVoltage, kLevel, kLoad, kValue1, kValue2, kDecibels}) after.push_back(text(id));
+        EXPECT_EQ(after, before);
+    }
+}
+
+TEST_F(UnitsModelTest, ADbmTypeChangeShowsTheValuesItComputesAsStale) {
+    user.click(kDbmCalculate);
+    ASSERT_EQ(text(kVoltage), "0.223607");
+    // A type change reads no value: a text that does not read brings no message.
+    user.set(kLoad, "abc");
+    user.select(kDbmType, 1);
+    EXPECT_EQ(text(kPower), "--");
+    EXPECT_EQ(text(kVoltage), "0.223607");
+    EXPECT_EQ(text(kLevel), "--");
+    EXPECT_EQ(text(kLoad), "abc");
+    // The same type again changes nothing.
+    user.set(kLoad, "50");
+    user.set(kVoltage, "1");
+    user.select(kDbmType, 1);
+    EXPECT_EQ(text(kVoltage), "1");
+    user.click(kDbmCalculate);
+    EXPECT_EQ(text(kPower), "20");
+    EXPECT_EQ(text(kLevel), "13.0103");
+    user.select(kDbmType, 2);
+    EXPECT_EQ(text(kPower), "--");
+    EXPECT_EQ(text(kVoltage), "--");
+    EXPECT_EQ(text(kLevel), "13.0103");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(UnitsModelTest, ConverterValuesAreReadInTheUnitsOfTheirCombos) {
+    // Typed units give the quantity, shown in the unit the combo selects;
+    // where the category has no units the reader knows, a prefix multiplies.
+    const struct {
+        int tab, from, to;
+        const char* typed;
+        const char* read;
+    } cases[] = {
+        {0, 0, 2, "2m", "2000"},            // metres typed, shown in мм
+        {0, 2, 0, "25.4mm", "0.0254"},
+        {0, 4, 0, "2.54cm", "1"},           // into дюйм
+        {0, 0, 2, "4,7", "4.7"},
+        {1, 0, 2, "1cm\u00B2", "100"},
+        {5, 1, 0, "735.5W", "1"},           // into Лош.сила.
+        {5, 0, 1, "1k", "1000"},
+        {6, 0, 1, "1k", "1000"},            // Celsius: the prefix multiplies
+        {6, 1, 0, "300Кельвина", "300"},    // the unit shown may be typed
+        {3, 2, 0, "2k", "2000"},
+        {9, 1, 0, "500n", "5e-007"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        showTab(c.tab);
+        user.select(kFromUnit, c.from);
+        user.select(kToUnit, c.to);
+        user.set(kFromValue, c.typed);
+        user.click(kConvert);
+        EXPECT_EQ(text(kFromValue), c.read);
+    }
+    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(UnitsModelTest, FormulasOpenTheirWindow) {
