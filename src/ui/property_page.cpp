@@ -47,8 +47,9 @@ void PropertyPage::showFieldUnits() {
         QWidget* field = widgets.value(entry.id, nullptr);
         if (!field) continue;
         const DisplayUnit unit = catalogue->unitOf(entry.id, form);
-        QString tip = QString::fromUtf8(quantityName(entry.quantity));
-        if (!unit.symbol.empty()) tip += QStringLiteral(", ") + QString::fromStdString(unit.symbol);
+        QString quantity = QString::fromUtf8(quantityName(entry.quantity));
+        if (!unit.symbol.empty()) quantity += QStringLiteral(", ") + QString::fromStdString(unit.symbol);
+        const QString tip = fieldTooltip(*field, quantity);
         if (field->toolTip() != tip) field->setToolTip(tip);
     }
 }
