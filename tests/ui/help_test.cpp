@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
+#include <QPalette>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTimer>
+#include <map>
 #include <set>
 
 #include "core/help_context.h"
@@ -72,6 +75,26 @@ TEST(HelpPages, PicturesAreRenderedForTheScreen) {
     EXPECT_FALSE(picture.value<QImage>().isNull());
     const QVariant missing = browser.loadResource(QTextDocument::ImageResource, QUrl("qrc:/pictures/none.svg"));
     EXPECT_FALSE(missing.value<QImage>().isNull() && missing.isValid());
+}
+
+TEST(HelpPages, PicturesFollowTheBrowsersPalette) {
+    // A dark palette: the picture's paper is the browser's Base and its lines
+    // the browser's Text, not black on a white card.
+    qv::ui::HelpBrowser browser;
+    QPalette dark = browser.palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    browser.setPalette(dark);
+    const QImage image =
+        browser.loadResource(QTextDocument::ImageResource, QUrl("qrc:/pictures/res_series.svg")).value<QImage>();
+    ASSERT_FALSE(image.isNull());
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
+    EXPECT_GT(counts[QColor(30, 30, 30).rgb()], image.width() * image.height() / 2) << "the paper is Base";
+    EXPECT_GT(counts[QColor(230, 230, 230).rgb()], 0) << "the lines are Text";
+    EXPECT_EQ(counts[qRgb(255, 255, 255)], 0) << "no white left";
+    EXPECT_EQ(counts[qRgb(0, 0, 0)], 0) << "no black left";
 }
 
 TEST(Help, ARequestOpensThePageOfItsContext) {
