@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QImage>
 #include <QPalette>
 #include <QKeyEvent>
@@ -25,9 +26,12 @@ using qv::ui::HelpWindow;
 
 namespace {
 
-// Every page the help has: the contents and the fourteen tabs.
+// The page on typing values, linked from the contents and from every tab's page.
+const char* const kTypingPage = "input";
+
+// Every page the help has: the contents, the page on typing values and the fourteen tabs.
 QStringList allPages() {
-    QStringList pages{qv::helpContentsPage()};
+    QStringList pages{qv::helpContentsPage(), kTypingPage};
     for (const qv::HelpTopic& topic : qv::helpTopics()) pages.append(topic.page);
     return pages;
 }
@@ -65,6 +69,25 @@ TEST(HelpPages, ContentsLinksEveryTabAndEveryTabHasTwoExamples) {
         const QString html = qv::ui::helpPage(topic.page).html;
         EXPECT_GE(html.count("Результат:"), 2) << "two worked examples";
         EXPECT_TRUE(html.contains("href=\"contents.html\"")) << "a way back to the contents";
+        EXPECT_TRUE(html.contains(QString("href=\"%1.html\"").arg(kTypingPage))) << "a way to typing values";
+    }
+    EXPECT_EQ(linked.count(kTypingPage), 1u);
+}
+
+TEST(HelpPages, EveryLinkAndPictureLeadsSomewhere) {
+    static const QRegularExpression link("href=\"([^\"#]+)\\.html\"");
+    static const QRegularExpression picture("<img src=\"qrc:([^\"]+)\"");
+    for (const QString& name : allPages()) {
+        SCOPED_TRACE(name.toStdString());
+        const QString html = qv::ui::helpPage(name).html;
+        for (auto it = link.globalMatch(html); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            EXPECT_TRUE(qv::ui::helpPage(target).problems.isEmpty()) << "link to " << target.toStdString();
+        }
+        for (auto it = picture.globalMatch(html); it.hasNext();) {
+            const QString path = it.next().captured(1);
+            EXPECT_TRUE(QFile::exists(":" + path)) << path.toStdString();
+        }
     }
 }
 
