@@ -1,6 +1,6 @@
 // Tooltips: every tab has a table whose ids are all controls of its page, and
 // every control a user can operate (edit, button, radio, check box, selector,
-// list) on every page has a tooltip. A catalogued field shows its quantity
+// list, tab bar) on every page has a tooltip. A catalogued field shows its quantity
 // and unit first, in step with its unit selector, and the table's text after.
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTextEdit>
 
 #include "app/page_table.h"
@@ -25,7 +26,8 @@ bool operable(const QWidget* control) {
     if (qobject_cast<const QComboBox*>(control->parentWidget())) return false;
     return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QComboBox*>(control) ||
            qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control) ||
-           qobject_cast<const QTextEdit*>(control) || qobject_cast<const QAbstractItemView*>(control);
+           qobject_cast<const QTextEdit*>(control) || qobject_cast<const QAbstractItemView*>(control) ||
+           qobject_cast<const QTabBar*>(control);
 }
 
 const qv::app::PageEntry& entryOf(const char* caption) {
