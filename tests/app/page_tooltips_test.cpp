@@ -14,7 +14,10 @@
 #include <QTabBar>
 #include <QTextEdit>
 
+#include <set>
+
 #include "app/page_table.h"
+#include "core/tooltip_table.h"
 #include "resistors/res_ids.h"
 #include "support/fake_page_host.h"
 #include "ui/tooltips.h"
@@ -45,6 +48,12 @@ TEST(PageTooltips, EveryTabHasATableNamingOnlyItsOwnControls) {
         EXPECT_TRUE(QFile::exists(QString(":/help/tooltips/%1.txt").arg(entry.dialogResource)));
         std::unique_ptr<qv::ui::PropertyPage> page(entry.create(hosts));
         EXPECT_EQ(qv::ui::applyTooltips(*page, entry.dialogResource).join("; ").toStdString(), "");
+        // One line per control: a second line for an id would silently win.
+        QFile file(QString(":/help/tooltips/%1.txt").arg(entry.dialogResource));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        std::set<int> ids;
+        for (const qv::TooltipEntry& line : qv::parseTooltipTable(file.readAll().toStdString()).entries)
+            EXPECT_TRUE(ids.insert(line.id).second) << "id " << line.id << " twice";
     }
 }
 
