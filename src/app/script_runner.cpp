@@ -23,6 +23,7 @@
 #include <iostream>
 
 #include "app/main_sheet.h"
+#include "app/page_table.h"
 #include "app/script_line.h"
 #include "ui/clipboard.h"
 #include "core/text_format.h"
@@ -408,12 +409,20 @@ QWidget* ScriptRunner::findControl(const std::string& idText, std::string* error
     return found;
 }
 
+namespace {
+// A tab is named by the caption it shows or by its source caption, whatever the language shown.
+bool isSourceCaption(int tab, const std::string& name) {
+    const auto& table = pageTable();
+    return tab >= 0 && static_cast<size_t>(tab) < table.size() && table[static_cast<size_t>(tab)].caption.toStdString() == name;
+}
+}  // namespace
+
 std::string ScriptRunner::doTab(const std::vector<std::string>& w) {
     if (currentWindow() != sheet_ || !sheet_) return "the main sheet is not the current window";
     QTabWidget* tabs = sheet_->tabs();
     int index = -1;
     for (int i = 0; i < tabs->count(); ++i)
-        if (str(tabs->tabText(i)) == w[1]) index = i;
+        if (str(tabs->tabText(i)) == w[1] || isSourceCaption(i, w[1])) index = i;
     int number = 0;
     if (index < 0 && parseIndex(w[1], &number) && number >= 1 && number <= tabs->count()) index = number - 1;
     if (index < 0) return "unknown tab " + w[1];

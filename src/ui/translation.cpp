@@ -1,0 +1,73 @@
+#include "ui/translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTranslator>
+#include <memory>
+
+namespace qv::ui {
+
+namespace {
+
+Language shown = Language::Russian;
+
+// A folder's translations, looked up in the one context of the program's texts.
+class FolderTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char*, const char* source, const char* disambiguation, int n) const override {
+        return QTranslator::translate(kTextContext, source, disambiguation, n);
+    }
+    bool isEmpty() const override { return QTranslator::isEmpty(); }
+};
+
+std::string lookUp(const char* source) { return tr(source).toStdString(); }
+
+}  // namespace
+
+void installLanguage(Language language) {
+    shown = language;
+    if (language == Language::English) {
+        const QString suffix = QStringLiteral("_") + languageCode(language) + QStringLiteral(".qm");
+        const QDir folder(QStringLiteral(":/translations"));
+        for (const QString& name : folder.entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name)) {
+            auto translator = std::make_unique<FolderTranslator>(QCoreApplication::instance());
+            if (translator->load(folder.filePath(name))) QCoreApplication::installTranslator(translator.release());
+        }
+    }
+    setTextLookup(language == Language::Russian ? nullptr : &lookUp);
+}
+
+Language shownLanguage() { return shown; }
+
+QString tr(const char* source) {
+    if (!source || !*source) return QString();
+    if (shown == Language::Russian) return QString::fromUtf8(source);
+    return QCoreApplication::translate(kTextContext, source);
+}
+
+QString tr(const char* source, const char* disambiguation) {
+    if (!source || !*source) return QString();
+    if (shown == Language::Russian) return QString::fromUtf8(source);
+    return QCoreApplication::translate(kTextContext, source, disambiguation);
+}
+
+QString tr(const std::string& source) { return tr(source.c_str()); }
+
+QString tr(const QString& source) { return shown == Language::Russian ? source : tr(source.toStdString()); }
+
+QStringList tr(const std::vector<std::string>& sources) {
+    QStringList list;
+    for (const std::string& source : sources) list << tr(source);
+    return list;
+}
+
+QString localizedResource(const QString& path) {
+    if (shown == Language::Russian) return path;
+    const QFileInfo info(path);
+    const QString localized = info.path() + QStringLiteral("/") + languageCode(shown) + QStringLiteral("/") + info.fileName();
+    return QFileInfo::exists(localized) ? localized : path;
+}
+
+}  // namespace qv::ui
