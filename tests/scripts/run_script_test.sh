@@ -9,6 +9,10 @@ trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen
 export QUORVIT_TEST_DIR="$work"
 cd "$work"
+# The texts are Russian unless a test chooses otherwise, whatever the
+# language of the desktop the tests run on.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 # NAME.env may set the environment of the runs (a desktop locale, say).
 if [ -f "$dir/$name.env" ]; then set -a; . "$dir/$name.env"; set +a; fi
 if [ -f "$dir/$name.qvs" ]; then runs=("$dir/$name.qvs"); else
