@@ -26,6 +26,7 @@
 #include "app/page_table.h"
 #include "app/script_line.h"
 #include "ui/clipboard.h"
+#include "ui/translation.h"
 #include "core/text_format.h"
 #include "core/text_parse.h"
 #include "views/graph_window.h"
@@ -410,10 +411,12 @@ QWidget* ScriptRunner::findControl(const std::string& idText, std::string* error
 }
 
 namespace {
-// A tab is named by the caption it shows or by its source caption, whatever the language shown.
-bool isSourceCaption(int tab, const std::string& name) {
+// A tab is named by its caption in either language, whatever the language shown.
+bool namesTab(int tab, const std::string& name) {
     const auto& table = pageTable();
-    return tab >= 0 && static_cast<size_t>(tab) < table.size() && table[static_cast<size_t>(tab)].caption.toStdString() == name;
+    if (tab < 0 || static_cast<size_t>(tab) >= table.size()) return false;
+    const QString& caption = table[static_cast<size_t>(tab)].caption;
+    return caption.toStdString() == name || ui::englishText(caption).toStdString() == name;
 }
 }  // namespace
 
@@ -422,7 +425,7 @@ std::string ScriptRunner::doTab(const std::vector<std::string>& w) {
     QTabWidget* tabs = sheet_->tabs();
     int index = -1;
     for (int i = 0; i < tabs->count(); ++i)
-        if (str(tabs->tabText(i)) == w[1] || isSourceCaption(i, w[1])) index = i;
+        if (str(tabs->tabText(i)) == w[1] || namesTab(i, w[1])) index = i;
     int number = 0;
     if (index < 0 && parseIndex(w[1], &number) && number >= 1 && number <= tabs->count()) index = number - 1;
     if (index < 0) return "unknown tab " + w[1];

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTranslator>
 #include <memory>
+#include <vector>
 
 namespace qv::ui {
 
@@ -24,19 +25,36 @@ public:
 
 std::string lookUp(const char* source) { return tr(source).toStdString(); }
 
+// The translators of every folder into a language, loaded from the resources.
+std::vector<std::unique_ptr<FolderTranslator>> loadTranslators(Language language, QObject* parent) {
+    std::vector<std::unique_ptr<FolderTranslator>> translators;
+    const QString suffix = QStringLiteral("_") + languageCode(language) + QStringLiteral(".qm");
+    const QDir folder(QStringLiteral(":/translations"));
+    for (const QString& name : folder.entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name)) {
+        auto translator = std::make_unique<FolderTranslator>(parent);
+        if (translator->load(folder.filePath(name))) translators.push_back(std::move(translator));
+    }
+    return translators;
+}
+
 }  // namespace
 
 void installLanguage(Language language) {
     shown = language;
-    if (language == Language::English) {
-        const QString suffix = QStringLiteral("_") + languageCode(language) + QStringLiteral(".qm");
-        const QDir folder(QStringLiteral(":/translations"));
-        for (const QString& name : folder.entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name)) {
-            auto translator = std::make_unique<FolderTranslator>(QCoreApplication::instance());
-            if (translator->load(folder.filePath(name))) QCoreApplication::installTranslator(translator.release());
-        }
-    }
+    if (language != Language::Russian)
+        for (auto& translator : loadTranslators(language, QCoreApplication::instance()))
+            QCoreApplication::installTranslator(translator.release());
     setTextLookup(language == Language::Russian ? nullptr : &lookUp);
+}
+
+QString englishText(const QString& source) {
+    static const auto translators = loadTranslators(Language::English, nullptr);
+    const QByteArray text = source.toUtf8();
+    for (const auto& translator : translators) {
+        const QString found = translator->translate(kTextContext, text.constData(), nullptr, -1);
+        if (!found.isEmpty()) return found;
+    }
+    return source;
 }
 
 Language shownLanguage() { return shown; }

@@ -36,6 +36,10 @@ QString tr(const std::string& source);
 QString tr(const QString& source);
 QStringList tr(const std::vector<std::string>& sources);
 
+// The English text of a source text whatever the language shown (the script
+// mode names a tab in either language): its translation, or itself.
+QString englishText(const QString& source);
+
 // The resource of a page shown in the language: ":/help/en/units.html" for
 // ":/help/units.html" in English when that file exists, else the page itself.
 QString localizedResource(const QString& path);
