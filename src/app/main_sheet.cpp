@@ -202,7 +202,8 @@ void MainSheet::buildHelpButton() {
     helpButton_->setFocusPolicy(Qt::TabFocus);
     tabs_->setCornerWidget(helpButton_, Qt::TopRightCorner);
     using namespace window_menu;
-    const std::pair<const char*, int> items[] = {{"Help", kHelp}, {QV_TR("О программе"), kAbout}, {kResetTabText, kResetTab}};
+    const std::pair<const char*, int> items[] = {
+        {"Help", kHelp}, {QV_TR("О программе"), kAbout}, {kResetTabText, kResetTab}};
     for (const auto& [text, command] : items) helpMenu_->addAction(ui::tr(text))->setData(command);
     connect(helpButton_, &QToolButton::clicked, this, &MainSheet::openHelpMenu);
 }
@@ -211,7 +212,8 @@ void MainSheet::openHelpMenu() {
     int chosen = 0;
     // The choice is taken from the action itself, so that a command chosen by
     // the script mode counts as well as one chosen with the mouse.
-    auto connection = connect(helpMenu_, &QMenu::triggered, this, [&chosen](QAction* a) { chosen = a->data().toInt(); });
+    auto connection =
+        connect(helpMenu_, &QMenu::triggered, this, [&chosen](QAction* a) { chosen = a->data().toInt(); });
     QPoint at = helpButton_->mapToGlobal(QPoint(helpButton_->width(), helpButton_->height()));
     at.rx() -= helpMenu_->sizeHint().width();
     if (ui::AutomationObserver* observer = ui::automationObserver()) observer->popupOpened(helpMenu_);
@@ -222,11 +224,14 @@ void MainSheet::openHelpMenu() {
 }
 
 void MainSheet::buildWindowMenu() {
-    struct Item { const char* text; int command; };
+    struct Item {
+        const char* text;
+        int command;
+    };
     using namespace window_menu;
     const Item items[] = {
-        {QV_TR("Восстановить"), kRestore}, {QV_TR("Переместить"), kMove}, {QV_TR("Размер"), kSize},
-        {QV_TR("Свернуть"), kMinimize},     {QV_TR("Развернуть"), kMaximize},
+        {QV_TR("Восстановить"), kRestore}, {QV_TR("Переместить"), kMove},    {QV_TR("Размер"), kSize},
+        {QV_TR("Свернуть"), kMinimize},    {QV_TR("Развернуть"), kMaximize},
     };
     for (const Item& item : items) windowMenu_->addAction(ui::tr(item.text))->setData(item.command);
     windowMenu_->addSeparator();
@@ -242,7 +247,8 @@ void MainSheet::buildWindowMenu() {
     showLanguageChoice();
     windowMenu_->addSeparator();
     windowMenu_->addAction(ui::tr("Закрыть\tAlt+F4"))->setData(kClose);
-    connect(windowMenu_, &QMenu::triggered, this, [this](QAction* action) { windowMenuCommand(action->data().toInt()); });
+    connect(windowMenu_, &QMenu::triggered, this,
+            [this](QAction* action) { windowMenuCommand(action->data().toInt()); });
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainSheet::updateWindowMenu);
     updateWindowMenu();
 }
@@ -266,8 +272,9 @@ void MainSheet::switchLanguage() {
         return;
     }
     showLanguageChoice();
-    ui::showMessage(this, next == Language::English ? QStringLiteral("The texts will be in English from the next start.")
-                                                    : QString::fromUtf8("Тексты будут на русском со следующего запуска."));
+    ui::showMessage(this, next == Language::English
+                              ? QStringLiteral("The texts will be in English from the next start.")
+                              : QString::fromUtf8("Тексты будут на русском со следующего запуска."));
 }
 
 void MainSheet::updateWindowMenu() {

@@ -82,9 +82,10 @@ QStringList tr(const std::vector<std::string>& sources) {
 }
 
 QString localizedResource(const QString& path) {
-    if (shown == Language::Russian) return path;
+    if (shown == Language::Russian || path.isEmpty()) return path;
     const QFileInfo info(path);
-    const QString localized = info.path() + QStringLiteral("/") + languageCode(shown) + QStringLiteral("/") + info.fileName();
+    const QString localized =
+        info.path() + QStringLiteral("/") + languageCode(shown) + QStringLiteral("/") + info.fileName();
     return QFileInfo::exists(localized) ? localized : path;
 }
 

@@ -26,38 +26,47 @@ UnitItem factor(const char* name, double toBase) { return UnitItem::times(name, 
 std::vector<UnitCategory> makeCategories() {
     using namespace formulas;
     std::vector<UnitCategory> c;
-    c.push_back({QV_TR("Длина"),
-                 UnitScale::items({factor(QV_TR("мм"), 0.001), factor(QV_TR("см"), 0.01), factor(QV_TR("м"), 1.0), factor(QV_TR("км"), 1000.0),
-                                   factor(QV_TR("дюйм"), 0.0254), factor(QV_TR("мил"), 2.54e-05), factor(QV_TR("фут"), 0.3048),
-                                   factor(QV_TR("ярд"), 0.9144), factor(QV_TR("ангстрем"), 1e-10), factor(QV_TR("миля(морск)"), 1853.0)}),
-                 -1});
+    c.push_back(
+        {QV_TR("Длина"),
+         UnitScale::items({factor(QV_TR("мм"), 0.001), factor(QV_TR("см"), 0.01), factor(QV_TR("м"), 1.0),
+                           factor(QV_TR("км"), 1000.0), factor(QV_TR("дюйм"), 0.0254), factor(QV_TR("мил"), 2.54e-05),
+                           factor(QV_TR("фут"), 0.3048), factor(QV_TR("ярд"), 0.9144), factor(QV_TR("ангстрем"), 1e-10),
+                           factor(QV_TR("миля(морск)"), 1853.0)}),
+         -1});
     c.push_back({QV_TR("Площадь"),
-                 UnitScale::items({factor(QV_TR("мм^2"), 1e-06), factor(QV_TR("см^2"), 0.0001), factor(QV_TR("м^2"), 1.0),
-                                   factor(QV_TR("дюйм^2"), 0.00064516), factor(QV_TR("фут^2"), 0.09290304),
-                                   factor(QV_TR("ярд^2"), 0.83612736)}),
+                 UnitScale::items({factor(QV_TR("мм^2"), 1e-06), factor(QV_TR("см^2"), 0.0001),
+                                   factor(QV_TR("м^2"), 1.0), factor(QV_TR("дюйм^2"), 0.00064516),
+                                   factor(QV_TR("фут^2"), 0.09290304), factor(QV_TR("ярд^2"), 0.83612736)}),
                  -1});
     c.push_back({QV_TR("Вес(Сила)"),
-                 UnitScale::items({factor(QV_TR("Ньютон"), 1.0), factor(QV_TR("грамм"), 0.0098068), factor(QV_TR("килограмм(С)"), 9.8068),
-                                   factor(QV_TR("дин"), 1e-05), factor(QV_TR("фунт"), 4.44827), factor(QV_TR("унция"), 0.278)}),
+                 UnitScale::items({factor(QV_TR("Ньютон"), 1.0), factor(QV_TR("грамм"), 0.0098068),
+                                   factor(QV_TR("килограмм(С)"), 9.8068), factor(QV_TR("дин"), 1e-05),
+                                   factor(QV_TR("фунт"), 4.44827), factor(QV_TR("унция"), 0.278)}),
                  -1});
-    c.push_back({QV_TR("Давление"),
-                 UnitScale::items({factor(QV_TR("Паскаль (н/м^2)"), 1.0), factor(QV_TR("атмосфера (кгС/см^2)"), 98066.5),
-                                   factor(QV_TR("Бар"), 100000.0), factor(QV_TR("Торр (мм.рт.столба)"), 133.32),
-                                   factor(QV_TR("мм.водяного столба"), 9.80665), factor(QV_TR("фунт/дюйм^2"), 6894.83)}),
-                 -1});
-    c.push_back({QV_TR("Энергия"),
-                 UnitScale::items({factor(QV_TR("Джоуль"), 1.0), factor(QV_TR("эрг"), 1e-07), factor(QV_TR("кгС*м"), 9.8065),
-                                   factor(QV_TR("калория"), 4.1868), factor(QV_TR("электрон*вольт"), 1.6021e-19)}),
-                 -1});
-    c.push_back({QV_TR("Мощность"), UnitScale::items({factor(QV_TR("Вт"), 1.0), factor(QV_TR("Лош.сила."), 735.5), factor(QV_TR("кгС*м/сек"), 9.8066)}),
+    c.push_back(
+        {QV_TR("Давление"),
+         UnitScale::items({factor(QV_TR("Паскаль (н/м^2)"), 1.0), factor(QV_TR("атмосфера (кгС/см^2)"), 98066.5),
+                           factor(QV_TR("Бар"), 100000.0), factor(QV_TR("Торр (мм.рт.столба)"), 133.32),
+                           factor(QV_TR("мм.водяного столба"), 9.80665), factor(QV_TR("фунт/дюйм^2"), 6894.83)}),
+         -1});
+    c.push_back(
+        {QV_TR("Энергия"),
+         UnitScale::items({factor(QV_TR("Джоуль"), 1.0), factor(QV_TR("эрг"), 1e-07), factor(QV_TR("кгС*м"), 9.8065),
+                           factor(QV_TR("калория"), 4.1868), factor(QV_TR("электрон*вольт"), 1.6021e-19)}),
+         -1});
+    c.push_back({QV_TR("Мощность"),
+                 UnitScale::items(
+                     {factor(QV_TR("Вт"), 1.0), factor(QV_TR("Лош.сила."), 735.5), factor(QV_TR("кгС*м/сек"), 9.8066)}),
                  -1});
     c.push_back({QV_TR("Температура"),
                  UnitScale::items({UnitItem::converted(QV_TR("Цельсия"), same, same),
                                    UnitItem::converted(QV_TR("Кельвина"), kelvinToCelsius, celsiusToKelvin),
                                    UnitItem::converted(QV_TR("Фаренгейта"), fahrenheitToCelsius, celsiusToFahrenheit)}),
                  -1});
-    c.push_back({QV_TR("Напряж.магн.поля"), UnitScale::items({factor(QV_TR("Ампер/метр"), 1.0), factor(QV_TR("Эрстед"), 79.3651)}), -1});
-    c.push_back({QV_TR("Магн.индукция"), UnitScale::items({factor(QV_TR("Тесла"), 1.0), factor(QV_TR("Гаусс"), 0.0001)}), -1});
+    c.push_back({QV_TR("Напряж.магн.поля"),
+                 UnitScale::items({factor(QV_TR("Ампер/метр"), 1.0), factor(QV_TR("Эрстед"), 79.3651)}), -1});
+    c.push_back(
+        {QV_TR("Магн.индукция"), UnitScale::items({factor(QV_TR("Тесла"), 1.0), factor(QV_TR("Гаусс"), 0.0001)}), -1});
     c.push_back({QV_TR("Спектрометрия"),
                  UnitScale::items({UnitItem::converted(QV_TR("Электрон*Вольт"), same, same),
                                    UnitItem::converted(QV_TR("Нанометр"), nanometresToEv, evToNanometres),

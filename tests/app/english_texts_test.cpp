@@ -75,7 +75,8 @@ public:
             if (auto* tree = qobject_cast<QTreeWidget*>(w))
                 for (int col = 0; col < tree->columnCount(); ++col)
                     check(name + QStringLiteral(" heading"), tree->headerItem()->text(col));
-            if (auto* browser = qobject_cast<QTextBrowser*>(w)) check(name + QStringLiteral(" page"), browser->toPlainText());
+            if (auto* browser = qobject_cast<QTextBrowser*>(w))
+                check(name + QStringLiteral(" page"), browser->toPlainText());
             if (auto* menu = qobject_cast<QMenu*>(w))
                 for (QAction* action : menu->actions())
                     // The language item names the language it switches to, in that language.
@@ -118,7 +119,8 @@ TEST_F(EnglishTexts, SheetMenusAndTranslatedTabs) {
             offenders_.checkTree(QStringLiteral("tab ") + caption, page);
         }
     }
-    EXPECT_EQ(found, static_cast<int>(std::size(kTranslatedTabs))) << "a tab of kTranslatedTabs is not in the page table";
+    EXPECT_EQ(found, static_cast<int>(std::size(kTranslatedTabs)))
+        << "a tab of kTranslatedTabs is not in the page table";
     EXPECT_TRUE(offenders_.empty()) << offenders_.report();
 }
 
