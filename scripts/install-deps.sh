@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
+  qt6-l10n-tools qt6-tools-dev
   libgl-dev libgtest-dev libbenchmark-dev libmuparser-dev
   fonts-dejavu-core locales-all
   xvfb adwaita-qt6 clang python3 dpkg-dev appstream desktop-file-utils

@@ -6,12 +6,15 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <optional>
 
+#include "app/language_setting.h"
 #include "app/main_sheet.h"
 #include "app/qt_page_host.h"
 #include "app/script_runner.h"
 #include "ui/automation.h"
 #include "ui/resources.h"
+#include "ui/translation.h"
 
 int main(int argc, char** argv) {
     // A file-size limit must fail the write (EFBIG) that passes it, so the
@@ -26,15 +29,19 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
 
     QString scriptPath;
+    std::optional<qv::Language> language;
     const QStringList args = QApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--script" && i + 1 < args.size()) {
             scriptPath = args[++i];
+        } else if (args[i] == "--lang" && i + 1 < args.size() && qv::languageOfCode(args[i + 1].toStdString())) {
+            language = qv::languageOfCode(args[++i].toStdString());
         } else {
-            std::cerr << "usage: quorvit [--script FILE]\n";
+            std::cerr << "usage: quorvit [--script FILE] [--lang ru|en]\n";
             return 2;
         }
     }
+    qv::ui::installLanguage(qv::app::chooseStartLanguage(language));
 
     std::unique_ptr<qv::app::ScriptRunner> runner;
     if (!scriptPath.isEmpty()) {

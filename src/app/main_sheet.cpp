@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "app/about_dialog.h"
+#include "app/language_setting.h"
 #include "app/page_scroller.h"
 #include "app/page_table.h"
 #include "app/return_commands.h"
@@ -26,6 +27,8 @@
 #include "ui/help.h"
 #include "ui/page_state.h"
 #include "ui/resources.h"
+#include "ui/standard_dialogs.h"
+#include "ui/translation.h"
 
 namespace qv::app {
 
@@ -63,7 +66,7 @@ MainSheet::MainSheet(ui::HostFactory& hosts, QWidget* parent)
 
     const auto& table = pageTable();
     pages_.assign(table.size(), nullptr);
-    for (const PageEntry& entry : table) tabs_->addTab(new PageScroller, entry.caption);
+    for (const PageEntry& entry : table) tabs_->addTab(new PageScroller, ui::tr(entry.caption));
     tabs_->setUsesScrollButtons(true);
     buildHelpButton();
 
@@ -195,13 +198,14 @@ void MainSheet::buildHelpButton() {
     helpButton_ = new QToolButton(tabs_);
     helpButton_->setObjectName(QString::number(kHelpButtonId));
     helpButton_->setText("?");
-    helpButton_->setToolTip(QString::fromUtf8("Справка, «О программе» и сброс вкладки"));
+    helpButton_->setToolTip(ui::tr("Справка, «О программе» и сброс вкладки"));
     helpButton_->setAutoRaise(true);
     helpButton_->setFocusPolicy(Qt::TabFocus);
     tabs_->setCornerWidget(helpButton_, Qt::TopRightCorner);
     using namespace window_menu;
-    const std::pair<const char*, int> items[] = {{"Help", kHelp}, {"О программе", kAbout}, {kResetTabText, kResetTab}};
-    for (const auto& [text, command] : items) helpMenu_->addAction(text)->setData(command);
+    const std::pair<const char*, int> items[] = {
+        {"Help", kHelp}, {QV_TR("О программе"), kAbout}, {kResetTabText, kResetTab}};
+    for (const auto& [text, command] : items) helpMenu_->addAction(ui::tr(text))->setData(command);
     connect(helpButton_, &QToolButton::clicked, this, &MainSheet::openHelpMenu);
 }
 
@@ -209,7 +213,8 @@ void MainSheet::openHelpMenu() {
     int chosen = 0;
     // The choice is taken from the action itself, so that a command chosen by
     // the script mode counts as well as one chosen with the mouse.
-    auto connection = connect(helpMenu_, &QMenu::triggered, this, [&chosen](QAction* a) { chosen = a->data().toInt(); });
+    auto connection =
+        connect(helpMenu_, &QMenu::triggered, this, [&chosen](QAction* a) { chosen = a->data().toInt(); });
     QPoint at = helpButton_->mapToGlobal(QPoint(helpButton_->width(), helpButton_->height()));
     at.rx() -= helpMenu_->sizeHint().width();
     if (ui::AutomationObserver* observer = ui::automationObserver()) observer->popupOpened(helpMenu_);
@@ -220,24 +225,57 @@ void MainSheet::openHelpMenu() {
 }
 
 void MainSheet::buildWindowMenu() {
-    struct Item { const char* text; int command; };
+    struct Item {
+        const char* text;
+        int command;
+    };
     using namespace window_menu;
     const Item items[] = {
-        {"Восстановить", kRestore}, {"Переместить", kMove}, {"Размер", kSize},
-        {"Свернуть", kMinimize},     {"Развернуть", kMaximize},
+        {QV_TR("Восстановить"), kRestore}, {QV_TR("Переместить"), kMove},    {QV_TR("Размер"), kSize},
+        {QV_TR("Свернуть"), kMinimize},    {QV_TR("Развернуть"), kMaximize},
     };
-    for (const Item& item : items) windowMenu_->addAction(item.text)->setData(item.command);
+    for (const Item& item : items) windowMenu_->addAction(ui::tr(item.text))->setData(item.command);
     windowMenu_->addSeparator();
     // The sheet's own commands, at positions 6, 7 and 8 of the menu.
-    windowMenu_->addAction("О программе")->setData(kAbout);
+    windowMenu_->addAction(ui::tr("О программе"))->setData(kAbout);
     windowMenu_->addAction("Help")->setData(kHelp);
     windowMenu_->addSeparator();
-    windowMenu_->addAction(kResetTabText)->setData(kResetTab);
+    windowMenu_->addAction(ui::tr(kResetTabText))->setData(kResetTab);
+    // Named in the language it switches to, so that it is found by one who
+    // does not read the language shown.
+    languageAction_ = windowMenu_->addAction(QString());
+    languageAction_->setData(kLanguage);
+    showLanguageChoice();
     windowMenu_->addSeparator();
-    windowMenu_->addAction("Закрыть\tAlt+F4")->setData(kClose);
-    connect(windowMenu_, &QMenu::triggered, this, [this](QAction* action) { windowMenuCommand(action->data().toInt()); });
+    windowMenu_->addAction(ui::tr("Закрыть\tAlt+F4"))->setData(kClose);
+    connect(windowMenu_, &QMenu::triggered, this,
+            [this](QAction* action) { windowMenuCommand(action->data().toInt()); });
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainSheet::updateWindowMenu);
     updateWindowMenu();
+}
+
+Language MainSheet::nextStartLanguage() const {
+    const std::optional<std::string> stored = storedLanguage();
+    const std::optional<Language> kept = stored ? languageOfCode(*stored) : std::nullopt;
+    return kept ? *kept : ui::shownLanguage();
+}
+
+void MainSheet::showLanguageChoice() {
+    const bool toEnglish = nextStartLanguage() == Language::Russian;
+    languageAction_->setText(toEnglish ? QStringLiteral("English") : QString::fromUtf8("Русский"));
+}
+
+void MainSheet::switchLanguage() {
+    // The texts change at the next start: the pages built now keep theirs.
+    const Language next = nextStartLanguage() == Language::Russian ? Language::English : Language::Russian;
+    if (!storeLanguage(next)) {
+        ui::showMessage(this, ui::tr("Не удалось сохранить выбор языка."));
+        return;
+    }
+    showLanguageChoice();
+    ui::showMessage(this, next == Language::English
+                              ? QStringLiteral("The texts will be in English from the next start.")
+                              : QString::fromUtf8("Тексты будут на русском со следующего запуска."));
 }
 
 void MainSheet::updateWindowMenu() {
@@ -271,6 +309,9 @@ void MainSheet::windowMenuCommand(int command) {
         break;
     case kResetTab:
         resetCurrentTab();
+        break;
+    case kLanguage:
+        switchLanguage();
         break;
     case kMinimize:
         showMinimized();

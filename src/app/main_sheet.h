@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "core/language.h"
+#include "core/translation.h"
 #include "ui/host_factory.h"
 #include "ui/property_page.h"
 #include "ui/settings_store.h"
@@ -27,6 +29,7 @@ namespace window_menu {
 constexpr int kAbout = 112;
 constexpr int kHelp = 57670;
 constexpr int kResetTab = 32800;
+constexpr int kLanguage = 32801;
 constexpr int kRestore = 61728;
 constexpr int kMove = 61456;
 constexpr int kSize = 61440;
@@ -37,7 +40,7 @@ constexpr int kClose = 61536;
 
 // The "?" button in the corner of the tab bar.
 inline constexpr int kHelpButtonId = 12321;
-inline const char* const kResetTabText = "Сбросить вкладку";
+inline const char* const kResetTabText = QV_TR("Сбросить вкладку");
 
 class MainSheet : public QWidget {
     Q_OBJECT
@@ -73,6 +76,10 @@ protected:
 
 private:
     void tabChanged(int index);
+    // The window-menu item that switches the language (at the next start).
+    Language nextStartLanguage() const;
+    void showLanguageChoice();
+    void switchLanguage();
     // Builds the page of tab index when it does not exist yet; restore brings
     // back its stored state.
     void ensurePage(int index, bool restore);
@@ -95,6 +102,7 @@ private:
     QTabWidget* tabs_;
     QMenu* windowMenu_;
     QMenu* helpMenu_;
+    QAction* languageAction_ = nullptr;
     QToolButton* helpButton_ = nullptr;
     std::vector<ui::PropertyPage*> pages_;
     QString look_;

@@ -1,4 +1,5 @@
 #include "app/page_table.h"
+#include "core/translation.h"
 
 
 #include "calc/calc_page.h"
@@ -34,8 +35,8 @@ const std::vector<PageEntry>& pageTable() {
         {"Res", 133, factory<resistors::ResPage>()},
         {"Wire", 202, factory<resistors::WirePage>()},
         {"VoltDivider", 132, factory<resistors::DividerPage>()},
-        {"RC цепи", 190, factory<rcrl::RcPage>()},
-        {"RL цепи", 196, factory<rcrl::RlPage>()},
+        {QV_TR("RC цепи"), 190, factory<rcrl::RcPage>()},
+        {QV_TR("RL цепи"), 196, factory<rcrl::RlPage>()},
         {"Complex", 230, factory<resonance::ComplexPage>()},
         {"SerLCR", 204, factory<resonance::SerLcrPage>()},
         {"SerLCR1", 224, factory<resonance::SerLcr1Page>()},

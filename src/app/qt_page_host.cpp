@@ -33,7 +33,11 @@ std::optional<std::string> QtPageHost::askSaveFileName(const SaveFileRequest& re
 }
 
 void QtPageHost::showGraph(const GraphRequest& request) {
-    views::GraphWindow window(request, owner());
+    // The window shows its title, curve names and unit words in the language shown.
+    GraphRequest shown = request;
+    for (std::string* text : {&shown.title, &shown.name1, &shown.name2, &shown.unitX, &shown.unit1, &shown.unit2})
+        *text = translated(*text);
+    views::GraphWindow window(shown, owner());
     ui::runModal(&window);
 }
 

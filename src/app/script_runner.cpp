@@ -23,8 +23,10 @@
 #include <iostream>
 
 #include "app/main_sheet.h"
+#include "app/page_table.h"
 #include "app/script_line.h"
 #include "ui/clipboard.h"
+#include "ui/translation.h"
 #include "core/text_format.h"
 #include "core/text_parse.h"
 #include "views/graph_window.h"
@@ -408,12 +410,22 @@ QWidget* ScriptRunner::findControl(const std::string& idText, std::string* error
     return found;
 }
 
+namespace {
+// A tab is named by its caption in either language, whatever the language shown.
+bool namesTab(int tab, const std::string& name) {
+    const auto& table = pageTable();
+    if (tab < 0 || static_cast<size_t>(tab) >= table.size()) return false;
+    const QString& caption = table[static_cast<size_t>(tab)].caption;
+    return caption.toStdString() == name || ui::englishText(caption).toStdString() == name;
+}
+}  // namespace
+
 std::string ScriptRunner::doTab(const std::vector<std::string>& w) {
     if (currentWindow() != sheet_ || !sheet_) return "the main sheet is not the current window";
     QTabWidget* tabs = sheet_->tabs();
     int index = -1;
     for (int i = 0; i < tabs->count(); ++i)
-        if (str(tabs->tabText(i)) == w[1]) index = i;
+        if (str(tabs->tabText(i)) == w[1] || namesTab(i, w[1])) index = i;
     int number = 0;
     if (index < 0 && parseIndex(w[1], &number) && number >= 1 && number <= tabs->count()) index = number - 1;
     if (index < 0) return "unknown tab " + w[1];

@@ -1,4 +1,5 @@
 #include "core/graph_choice.h"
+#include "core/translation.h"
 
 #include <limits>
 
@@ -18,9 +19,9 @@ double curveValue(const GraphValues& values, const GraphCurve& curve, int phaseU
 
 std::string curveUnitWord(CurveUnit unit, int phaseUnit) {
     switch (unit) {
-        case CurveUnit::Ohm: return "Ом";
-        case CurveUnit::Phase: return phaseUnit == kPhaseDegrees ? "град" : "рад";
-        case CurveUnit::AmperePerVolt: return "А/В";
+        case CurveUnit::Ohm: return QV_TR("Ом");
+        case CurveUnit::Phase: return phaseUnit == kPhaseDegrees ? QV_TR("град") : QV_TR("рад");
+        case CurveUnit::AmperePerVolt: return QV_TR("А/В");
         case CurveUnit::None: break;
     }
     return "";

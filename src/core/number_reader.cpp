@@ -1,4 +1,5 @@
 #include "core/number_reader.h"
+#include "core/translation.h"
 
 #include <muParser.h>
 
@@ -368,25 +369,25 @@ std::optional<double> evaluate(const Expression& e, const DisplayUnit& unit) {
 
 const char* quantityName(Quantity quantity) {
     switch (quantity) {
-        case Quantity::Resistance: return "Сопротивление";
-        case Quantity::Conductance: return "Проводимость";
-        case Quantity::Capacitance: return "Емкость";
-        case Quantity::Inductance: return "Индуктивность";
-        case Quantity::Frequency: return "Частота";
-        case Quantity::Time: return "Время";
-        case Quantity::Voltage: return "Напряжение";
-        case Quantity::Current: return "Ток";
-        case Quantity::Power: return "Мощность";
-        case Quantity::Length: return "Длина";
-        case Quantity::Area: return "Площадь";
-        case Quantity::Volume: return "Объем";
-        case Quantity::Angle: return "Угол";
-        case Quantity::Temperature: return "Температура";
-        case Quantity::Decibel: return "Уровень";
-        case Quantity::Other: return "Величина";
+        case Quantity::Resistance: return QV_TR("Сопротивление");
+        case Quantity::Conductance: return QV_TR("Проводимость");
+        case Quantity::Capacitance: return QV_TR("Емкость");
+        case Quantity::Inductance: return QV_TR("Индуктивность");
+        case Quantity::Frequency: return QV_TR("Частота");
+        case Quantity::Time: return QV_TR("Время");
+        case Quantity::Voltage: return QV_TR("Напряжение");
+        case Quantity::Current: return QV_TR("Ток");
+        case Quantity::Power: return QV_TR("Мощность");
+        case Quantity::Length: return QV_TR("Длина");
+        case Quantity::Area: return QV_TR("Площадь");
+        case Quantity::Volume: return QV_TR("Объем");
+        case Quantity::Angle: return QV_TR("Угол");
+        case Quantity::Temperature: return QV_TR("Температура");
+        case Quantity::Decibel: return QV_TR("Уровень");
+        case Quantity::Other: return QV_TR("Величина");
         case Quantity::None: break;
     }
-    return "Число";
+    return QV_TR("Число");
 }
 
 DisplayUnit DisplayUnit::decimal(Quantity quantity, std::string symbol, int exponent) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/translation.h"
+
 namespace qv {
 
 // The points, texts and scale handed to the graph window. The window keeps its
@@ -30,7 +32,7 @@ struct SaveFileRequest {
     std::string defaultExtension = "txt";
     // Filters as (description, pattern) pairs, in order.
     std::vector<std::pair<std::string, std::string>> filters = {
-        {"Текстовые файлы *.txt", "*.txt"}, {"Все файлы *.*", "*.*"}};
+        {QV_TR("Текстовые файлы *.txt"), "*.txt"}, {QV_TR("Все файлы *.*"), "*.*"}};
 };
 
 // A modeless list window (a sortable table): its caption, its column headings

@@ -1,4 +1,5 @@
 #include "core/unit_selector.h"
+#include "core/translation.h"
 
 namespace qv {
 
@@ -10,13 +11,17 @@ struct Selector {
 };
 
 const Selector& selector(UnitKind kind) {
-    static const Selector inductance{UnitScale::powersOf1000({"нГн", "мкГн", "мГн", "Гн"}, 0, 1e-9), {}};
-    static const Selector capacitance{UnitScale::powersOf1000({"пФ", "нФ", "мкФ", "мФ", "Ф"}, 0, 1e-12), {}};
-    static const Selector resistance{UnitScale::powersOf1000({"мОм", "Ом", "кОм", "МОм"}, 0, 1e-3),
-                                     {"(mOm)", "(Om)", "(kOm)", "(MOm)"}};
+    static const Selector inductance{
+        UnitScale::powersOf1000({QV_TR("нГн"), QV_TR("мкГн"), QV_TR("мГн"), QV_TR("Гн")}, 0, 1e-9), {}};
+    static const Selector capacitance{
+        UnitScale::powersOf1000({QV_TR("пФ"), QV_TR("нФ"), QV_TR("мкФ"), QV_TR("мФ"), QV_TR("Ф")}, 0, 1e-12), {}};
+    static const Selector resistance{
+        UnitScale::powersOf1000({QV_TR("мОм"), QV_TR("Ом"), QV_TR("кОм"), QV_TR("МОм")}, 0, 1e-3),
+        {"(mOm)", "(Om)", "(kOm)", "(MOm)"}};
     // The first frequency item is written with a Latin "m" (millihertz).
-    static const Selector frequency{UnitScale::powersOf1000({"mГц", "Гц", "кГц", "МГц"}, 0, 1e-3),
-                                    {"(mHz)", "(Hz)", "(kHz)", "(MHz)"}};
+    static const Selector frequency{
+        UnitScale::powersOf1000({QV_TR("mГц"), QV_TR("Гц"), QV_TR("кГц"), QV_TR("МГц")}, 0, 1e-3),
+        {"(mHz)", "(Hz)", "(kHz)", "(MHz)"}};
     switch (kind) {
         case UnitKind::Inductance: return inductance;
         case UnitKind::Capacitance: return capacitance;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/translation.h"
+
 #include "core/constants.h"
 #include "core/unit_scale.h"
 
@@ -38,8 +40,8 @@ std::string sweepFileUnitSuffix(UnitKind kind, int index);
 // Phase unit radios: index 0 "Радианы", index 1 "Градусы".
 // (Prefixed so that they never clash with the pages' control ids of the same radios.)
 enum PhaseUnit : int { kPhaseRadians = 0, kPhaseDegrees = 1 };
-inline const char* const kRadiansCaption = "Радианы";
-inline const char* const kDegreesCaption = "Градусы";
+inline const char* const kRadiansCaption = QV_TR("Радианы");
+inline const char* const kDegreesCaption = QV_TR("Градусы");
 
 // A computed phase (radians) in the selected unit: degrees multiply by 180 and
 // then divide by pi; any other selection leaves the value as it is.

@@ -1,4 +1,5 @@
 #include "ui/help_pages.h"
+#include "ui/translation.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -32,7 +33,7 @@ QString fill(const QString& kind, const QString& name, QStringList* problems) {
         }
         return QString::fromStdString(example.html);
     }
-    const QString path = ":/formulas/" + name;
+    const QString path = localizedResource(":/formulas/" + name);
     if (!readResource(path, &text)) {
         problems->append("no formulas " + path);
         return {};
@@ -45,7 +46,7 @@ QString fill(const QString& kind, const QString& name, QStringList* problems) {
 HelpPage helpPage(const QString& name) {
     HelpPage page;
     QString source;
-    if (!readResource(":/help/" + name + ".html", &source)) {
+    if (!readResource(localizedResource(":/help/" + name + ".html"), &source)) {
         page.problems.append("no help page " + name);
         return page;
     }

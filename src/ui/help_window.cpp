@@ -1,4 +1,5 @@
 #include "ui/help_window.h"
+#include "ui/translation.h"
 
 #include <QEvent>
 #include <QFile>
@@ -72,15 +73,15 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     return QTextBrowser::loadResource(type, name);
 }
 
-QString HelpWindow::captionBase() { return QString::fromUtf8("Справка Quorvit"); }
+QString HelpWindow::captionBase() { return tr("Справка Quorvit"); }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    auto* contents = new QPushButton(QString::fromUtf8("Содержание"));
-    back_ = new QPushButton(QString::fromUtf8("Назад"));
-    forward_ = new QPushButton(QString::fromUtf8("Вперёд"));
-    contents->setToolTip(QString::fromUtf8("Список страниц справки"));
-    back_->setToolTip(QString::fromUtf8("Предыдущая показанная страница"));
-    forward_->setToolTip(QString::fromUtf8("Следующая страница, с которой вернулись назад"));
+    auto* contents = new QPushButton(tr("Содержание"));
+    back_ = new QPushButton(tr("Назад"));
+    forward_ = new QPushButton(tr("Вперёд"));
+    contents->setToolTip(tr("Список страниц справки"));
+    back_->setToolTip(tr("Предыдущая показанная страница"));
+    forward_->setToolTip(tr("Следующая страница, с которой вернулись назад"));
     browser_ = new HelpBrowser;
 
     auto* buttons = new QHBoxLayout;

@@ -5,6 +5,7 @@
 // (ids, captions, extra rows) is passed in as data. Widgets are added in
 // reading order, so the Tab key visits them as they stand.
 
+#include "core/translation.h"
 #include <QGroupBox>
 #include <QObject>
 #include <string>
@@ -38,7 +39,7 @@ struct UnitChoice {
     int id;
     std::vector<std::string> items;
 };
-inline const char* const kUnitsTitle = "Единицы измерения";
+inline const char* const kUnitsTitle = QV_TR("Единицы измерения");
 // The "Единицы измерения" group: the labelled selectors in one row.
 QGroupBox* makeUnitGroup(const std::vector<UnitChoice>& units);
 

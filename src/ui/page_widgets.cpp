@@ -8,6 +8,8 @@
 
 #include "core/text_format.h"
 #include "ui/property_page.h"
+#include "ui/source_text.h"
+#include "ui/translation.h"
 
 namespace qv::ui {
 
@@ -58,20 +60,30 @@ QLineEdit* makeEdit(int id, bool readOnly, const std::string& widestText) {
 }
 
 QPushButton* makeButton(int id, const char* caption) {
-    auto* button = named(new QPushButton(QString::fromUtf8(caption)), id);
+    auto* button = named(new QPushButton, id);
+    button->setText(keepSourceCaption(button, QString::fromUtf8(caption)));
     button->setAutoDefault(false);
     return button;
 }
 
 QRadioButton* makeRadio(int id, const char* caption, QButtonGroup* group) {
-    auto* radio = named(new QRadioButton(QString::fromUtf8(caption)), id);
+    auto* radio = named(new QRadioButton, id);
+    radio->setText(keepSourceCaption(radio, QString::fromUtf8(caption)));
     group->addButton(radio);
     return radio;
 }
 
-QCheckBox* makeCheck(int id, const char* caption) { return named(new QCheckBox(QString::fromUtf8(caption)), id); }
+QCheckBox* makeCheck(int id, const char* caption) {
+    auto* check = named(new QCheckBox, id);
+    check->setText(keepSourceCaption(check, QString::fromUtf8(caption)));
+    return check;
+}
 
-QLabel* makeLabel(const char* caption) { return new QLabel(QString::fromUtf8(caption)); }
+QLabel* makeLabel(const char* caption) {
+    auto* label = new QLabel;
+    label->setText(keepSourceCaption(label, QString::fromUtf8(caption)));
+    return label;
+}
 
 QLabel* makeFieldLabel(const char* caption) {
     QLabel* label = makeLabel(caption);
@@ -80,14 +92,16 @@ QLabel* makeFieldLabel(const char* caption) {
 }
 
 QGroupBox* makeGroup(const char* title, QLayout* content) {
-    auto* box = new QGroupBox(QString::fromUtf8(title));
+    auto* box = new QGroupBox(tr(title));
     box->setLayout(content);
     return box;
 }
 
 QComboBox* makeCombo(int id, const std::vector<std::string>& items) {
     auto* combo = named(new QComboBox, id);
-    for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
+    QStringList sources;
+    for (const std::string& item : items) sources << QString::fromStdString(item);
+    setSourceItems(combo, sources);
     return combo;
 }
 

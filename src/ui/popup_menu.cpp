@@ -1,4 +1,5 @@
 #include "ui/popup_menu.h"
+#include "ui/translation.h"
 
 #include <QMenu>
 
@@ -11,7 +12,7 @@ int runPopupMenu(QWidget* anchor, const std::vector<MenuItem>& items) {
     QMenu menu(anchor);
     int chosen = 0;
     for (const MenuItem& item : items) {
-        QAction* action = menu.addAction(QString::fromStdString(item.text));
+        QAction* action = menu.addAction(tr(item.text));
         action->setData(item.command);
         // The choice is taken from the action itself, so that a command chosen
         // by the script mode counts as well as one chosen with the mouse.

@@ -1,4 +1,5 @@
 #include "ui/property_page.h"
+#include "ui/translation.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -38,7 +39,7 @@ void PropertyPage::showFieldUnits() {
     const Form& form = model_->form();
     for (QLabel* label : findChildren<QLabel*>()) {
         if (const int id = unitLabelField(label)) {
-            const QString symbol = QString::fromStdString(catalogue->unitOf(id, form).symbol);
+            const QString symbol = ui::tr(catalogue->unitOf(id, form).symbol);
             if (label->text() != symbol) label->setText(symbol);
         }
     }
@@ -47,8 +48,8 @@ void PropertyPage::showFieldUnits() {
         QWidget* field = widgets.value(entry.id, nullptr);
         if (!field) continue;
         const DisplayUnit unit = catalogue->unitOf(entry.id, form);
-        QString quantity = QString::fromUtf8(quantityName(entry.quantity));
-        if (!unit.symbol.empty()) quantity += QStringLiteral(", ") + QString::fromStdString(unit.symbol);
+        QString quantity = ui::tr(quantityName(entry.quantity));
+        if (!unit.symbol.empty()) quantity += QStringLiteral(", ") + ui::tr(unit.symbol);
         const QString tip = fieldTooltip(*field, quantity);
         if (field->toolTip() != tip) field->setToolTip(tip);
     }

@@ -1,4 +1,5 @@
 #include "ui/resources.h"
+#include "ui/translation.h"
 
 #include <QHash>
 
@@ -73,7 +74,8 @@ QString resourcePath(int resource) {
         {144, ":/pictures/res_triangle.svg"},
         {146, ":/pictures/res_star.svg"},
     };
-    return table.value(resource);
+    // A picture with words has its English drawing beside it (pictures/en/NAME.svg).
+    return localizedResource(table.value(resource));
 }
 
 QIcon resourceIcon(int resource) {

@@ -1,4 +1,5 @@
 #include "ui/standard_dialogs.h"
+#include "ui/translation.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,10 +10,10 @@ namespace qv::ui {
 
 void showMessage(QWidget* parent, const QString& text) {
     if (AutomationObserver* observer = automationObserver()) {
-        observer->messageShown(text);
+        observer->messageShown(tr(text));
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, "Quorvit", text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, "Quorvit", tr(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -25,7 +26,7 @@ std::optional<std::string> askSaveFileName(QWidget* parent, const SaveFileReques
     }
     QStringList filters;
     for (const auto& [description, pattern] : request.filters)
-        filters << QString::fromStdString(description) + " (" + QString::fromStdString(pattern == "*.*" ? "*" : pattern) +
+        filters << tr(description) + " (" + QString::fromStdString(pattern == "*.*" ? "*" : pattern) +
                        ")";
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

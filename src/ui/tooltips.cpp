@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "core/tooltip_table.h"
+#include "ui/translation.h"
 
 namespace qv::ui {
 
@@ -13,7 +14,7 @@ const char* const kTableTipProperty = "qvTableTooltip";
 
 QStringList applyTooltips(QWidget& page, int dialogResource) {
     QStringList problems;
-    QFile file(QString(":/help/tooltips/%1.txt").arg(dialogResource));
+    QFile file(localizedResource(QString(":/help/tooltips/%1.txt").arg(dialogResource)));
     if (!file.open(QIODevice::ReadOnly)) return problems;  // a tab without a table
     const TooltipTable table = parseTooltipTable(file.readAll().toStdString());
     for (const std::string& error : table.errors) problems.append(QString::fromStdString(error));

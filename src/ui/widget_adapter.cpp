@@ -15,6 +15,8 @@
 
 #include "ui/read_only_look.h"
 #include "ui/resources.h"
+#include "ui/source_text.h"
+#include "ui/translation.h"
 #include "ui/svg_picture.h"
 
 namespace qv::ui {
@@ -112,7 +114,7 @@ void setChecked(QAbstractButton* button, bool on) {
 class ButtonAdapter : public AdapterFor<QAbstractButton> {
     void captureAs(QAbstractButton* w, Control& c) const override {
         QVariant caption = w->property(kCaptionProperty);
-        c.text = caption.isValid() ? str(caption.toString()) : str(w->text());
+        c.text = caption.isValid() ? str(caption.toString()) : str(sourceCaption(w, w->text()));
         c.check = w->isChecked() ? 1 : 0;
     }
     void pullAs(QAbstractButton* w, Control& c) const override {
@@ -121,14 +123,14 @@ class ButtonAdapter : public AdapterFor<QAbstractButton> {
     void pushAs(QAbstractButton* w, const Control& c) const override {
         if (c.image != 0) {
             w->setProperty(kCaptionProperty, qstr(c.text));
-            w->setToolTip(qstr(c.text));
+            w->setToolTip(tr(c.text));
             if (w->property(kImageProperty).toInt() != c.image) {
                 w->setIcon(resourceIcon(c.image));
                 w->setProperty(kImageProperty, c.image);
             }
             if (!w->text().isEmpty()) w->setText(QString());
-        } else if (w->text() != qstr(c.text)) {
-            w->setText(qstr(c.text));
+        } else if (sourceCaption(w, w->text()) != qstr(c.text) || w->text() != tr(c.text)) {
+            w->setText(keepSourceCaption(w, qstr(c.text)));
         }
         if (w->isCheckable()) setChecked(w, c.check != 0);
     }
@@ -138,9 +140,10 @@ class ButtonAdapter : public AdapterFor<QAbstractButton> {
 };
 
 class LabelAdapter : public AdapterFor<QLabel> {
-    void captureAs(QLabel* w, Control& c) const override { c.text = str(w->text()); }
+    void captureAs(QLabel* w, Control& c) const override { c.text = str(sourceCaption(w, w->text())); }
     void pushAs(QLabel* w, const Control& c) const override {
-        if (w->text() != qstr(c.text)) w->setText(qstr(c.text));
+        if (sourceCaption(w, w->text()) != qstr(c.text) || w->text() != tr(c.text))
+            w->setText(keepSourceCaption(w, qstr(c.text)));
     }
 };
 
@@ -156,21 +159,21 @@ class PictureAdapter : public AdapterFor<SvgPicture> {
 class ComboAdapter : public AdapterFor<QComboBox> {
     void captureAs(QComboBox* w, Control& c) const override {
         c.items.clear();
-        for (int i = 0; i < w->count(); ++i) c.items.push_back(str(w->itemText(i)));
+        for (int i = 0; i < w->count(); ++i) c.items.push_back(str(sourceItem(w, i)));
         pullAs(w, c);
     }
     void pullAs(QComboBox* w, Control& c) const override {
         c.selection = w->currentIndex();
-        c.text = str(w->currentText());
+        // A chosen item gives its source text; a typed text is itself.
+        const int index = w->currentIndex();
+        const bool showsItem = index >= 0 && w->currentText() == w->itemText(index);
+        c.text = str(showsItem ? sourceItem(w, index) : w->currentText());
     }
     void pushAs(QComboBox* w, const Control& c) const override {
         QStringList items = qstrings(c.items);
         QStringList current;
-        for (int i = 0; i < w->count(); ++i) current << w->itemText(i);
-        if (items != current) {
-            w->clear();
-            w->addItems(items);
-        }
+        for (int i = 0; i < w->count(); ++i) current << sourceItem(w, i);
+        if (items != current) setSourceItems(w, items);
         if (w->currentIndex() != c.selection) w->setCurrentIndex(c.selection);
     }
     void forwardAs(QComboBox* w, QObject* context, const Notifications& to) const override {
@@ -232,17 +235,24 @@ void forwardRowNotifications(View* view, QObject* context, const Notifications& 
 class ListBoxAdapter : public AdapterFor<QListWidget> {
     void captureAs(QListWidget* w, Control& c) const override {
         c.items.clear();
-        for (int i = 0; i < w->count(); ++i) c.items.push_back(str(w->item(i)->text()));
+        for (int i = 0; i < w->count(); ++i) c.items.push_back(str(sourceOf(w->item(i))));
         pullSelection(w, c);
     }
     void pullAs(QListWidget* w, Control& c) const override { pullSelection(w, c); }
+    static QString sourceOf(const QListWidgetItem* item) {
+        const QVariant kept = item->data(kSourceTextRole);
+        return kept.isValid() ? kept.toString() : item->text();
+    }
     void pushAs(QListWidget* w, const Control& c) const override {
         QStringList items = qstrings(c.items);
         QStringList current;
-        for (int i = 0; i < w->count(); ++i) current << w->item(i)->text();
+        for (int i = 0; i < w->count(); ++i) current << sourceOf(w->item(i));
         if (items != current) {
             w->clear();
-            w->addItems(items);
+            for (const QString& source : items) {
+                auto* item = new QListWidgetItem(tr(source), w);
+                item->setData(kSourceTextRole, source);
+            }
         }
         pushSelection(w, c);
     }
@@ -258,7 +268,10 @@ class ListControlAdapter : public AdapterFor<QTreeWidget> {
         for (int i = 0; i < w->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = w->topLevelItem(i);
             QStringList cells;
-            for (int col = 0; col < w->columnCount(); ++col) cells << item->text(col);
+            for (int col = 0; col < w->columnCount(); ++col) {
+                const QVariant kept = item->data(col, kSourceTextRole);
+                cells << (kept.isValid() ? kept.toString() : item->text(col));
+            }
             result.push_back(str(cells.join('\t')));
         }
         return result;
@@ -274,8 +287,11 @@ class ListControlAdapter : public AdapterFor<QTreeWidget> {
             for (int i = 0; i < wanted; ++i) {
                 QStringList cells = qstr(c.items[static_cast<size_t>(i)]).split('\t');
                 QTreeWidgetItem* item = i < w->topLevelItemCount() ? w->topLevelItem(i) : new QTreeWidgetItem(w);
-                for (int col = 0; col < w->columnCount(); ++col)
-                    item->setText(col, col < cells.size() ? cells[col] : QString());
+                for (int col = 0; col < w->columnCount(); ++col) {
+                    const QString source = col < cells.size() ? cells[col] : QString();
+                    item->setText(col, tr(source));
+                    item->setData(col, kSourceTextRole, source);
+                }
             }
             while (w->topLevelItemCount() > wanted) delete w->takeTopLevelItem(w->topLevelItemCount() - 1);
         }
@@ -298,7 +314,7 @@ class TabWidgetAdapter : public AdapterFor<QTabWidget> {
     // The tabs are pages of widgets, so only their captions and the selection follow the form.
     void pushAs(QTabWidget* w, const Control& c) const override {
         for (int i = 0; i < w->count() && i < static_cast<int>(c.items.size()); ++i)
-            if (w->tabText(i) != qstr(c.items[static_cast<size_t>(i)])) w->setTabText(i, qstr(c.items[static_cast<size_t>(i)]));
+            if (w->tabText(i) != tr(c.items[static_cast<size_t>(i)])) w->setTabText(i, tr(c.items[static_cast<size_t>(i)]));
         if (c.selection >= 0 && c.selection < w->count() && w->currentIndex() != c.selection)
             w->setCurrentIndex(c.selection);
     }
@@ -316,9 +332,9 @@ class TabBarAdapter : public AdapterFor<QTabBar> {
     void pullAs(QTabBar* w, Control& c) const override { c.selection = w->currentIndex(); }
     void pushAs(QTabBar* w, const Control& c) const override {
         const int wanted = static_cast<int>(c.items.size());
-        for (int i = w->count(); i < wanted; ++i) w->addTab(qstr(c.items[static_cast<size_t>(i)]));
+        for (int i = w->count(); i < wanted; ++i) w->addTab(tr(c.items[static_cast<size_t>(i)]));
         for (int i = 0; i < w->count() && i < wanted; ++i)
-            if (w->tabText(i) != qstr(c.items[static_cast<size_t>(i)])) w->setTabText(i, qstr(c.items[static_cast<size_t>(i)]));
+            if (w->tabText(i) != tr(c.items[static_cast<size_t>(i)])) w->setTabText(i, tr(c.items[static_cast<size_t>(i)]));
         if (c.selection >= 0 && c.selection < w->count() && w->currentIndex() != c.selection)
             w->setCurrentIndex(c.selection);
     }

@@ -1,4 +1,5 @@
 #include "units/unit_categories.h"
+#include "core/translation.h"
 
 #include <string>
 
@@ -25,42 +26,51 @@ UnitItem factor(const char* name, double toBase) { return UnitItem::times(name, 
 std::vector<UnitCategory> makeCategories() {
     using namespace formulas;
     std::vector<UnitCategory> c;
-    c.push_back({"Длина",
-                 UnitScale::items({factor("мм", 0.001), factor("см", 0.01), factor("м", 1.0), factor("км", 1000.0),
-                                   factor("дюйм", 0.0254), factor("мил", 2.54e-05), factor("фут", 0.3048),
-                                   factor("ярд", 0.9144), factor("ангстрем", 1e-10), factor("миля(морск)", 1853.0)}),
+    c.push_back(
+        {QV_TR("Длина"),
+         UnitScale::items({factor(QV_TR("мм"), 0.001), factor(QV_TR("см"), 0.01), factor(QV_TR("м"), 1.0),
+                           factor(QV_TR("км"), 1000.0), factor(QV_TR("дюйм"), 0.0254), factor(QV_TR("мил"), 2.54e-05),
+                           factor(QV_TR("фут"), 0.3048), factor(QV_TR("ярд"), 0.9144), factor(QV_TR("ангстрем"), 1e-10),
+                           factor(QV_TR("миля(морск)"), 1853.0)}),
+         -1});
+    c.push_back({QV_TR("Площадь"),
+                 UnitScale::items({factor(QV_TR("мм^2"), 1e-06), factor(QV_TR("см^2"), 0.0001),
+                                   factor(QV_TR("м^2"), 1.0), factor(QV_TR("дюйм^2"), 0.00064516),
+                                   factor(QV_TR("фут^2"), 0.09290304), factor(QV_TR("ярд^2"), 0.83612736)}),
                  -1});
-    c.push_back({"Площадь",
-                 UnitScale::items({factor("мм^2", 1e-06), factor("см^2", 0.0001), factor("м^2", 1.0),
-                                   factor("дюйм^2", 0.00064516), factor("фут^2", 0.09290304),
-                                   factor("ярд^2", 0.83612736)}),
+    c.push_back({QV_TR("Вес(Сила)"),
+                 UnitScale::items({factor(QV_TR("Ньютон"), 1.0), factor(QV_TR("грамм"), 0.0098068),
+                                   factor(QV_TR("килограмм(С)"), 9.8068), factor(QV_TR("дин"), 1e-05),
+                                   factor(QV_TR("фунт"), 4.44827), factor(QV_TR("унция"), 0.278)}),
                  -1});
-    c.push_back({"Вес(Сила)",
-                 UnitScale::items({factor("Ньютон", 1.0), factor("грамм", 0.0098068), factor("килограмм(С)", 9.8068),
-                                   factor("дин", 1e-05), factor("фунт", 4.44827), factor("унция", 0.278)}),
+    c.push_back(
+        {QV_TR("Давление"),
+         UnitScale::items({factor(QV_TR("Паскаль (н/м^2)"), 1.0), factor(QV_TR("атмосфера (кгС/см^2)"), 98066.5),
+                           factor(QV_TR("Бар"), 100000.0), factor(QV_TR("Торр (мм.рт.столба)"), 133.32),
+                           factor(QV_TR("мм.водяного столба"), 9.80665), factor(QV_TR("фунт/дюйм^2"), 6894.83)}),
+         -1});
+    c.push_back(
+        {QV_TR("Энергия"),
+         UnitScale::items({factor(QV_TR("Джоуль"), 1.0), factor(QV_TR("эрг"), 1e-07), factor(QV_TR("кгС*м"), 9.8065),
+                           factor(QV_TR("калория"), 4.1868), factor(QV_TR("электрон*вольт"), 1.6021e-19)}),
+         -1});
+    c.push_back({QV_TR("Мощность"),
+                 UnitScale::items(
+                     {factor(QV_TR("Вт"), 1.0), factor(QV_TR("Лош.сила."), 735.5), factor(QV_TR("кгС*м/сек"), 9.8066)}),
                  -1});
-    c.push_back({"Давление",
-                 UnitScale::items({factor("Паскаль (н/м^2)", 1.0), factor("атмосфера (кгС/см^2)", 98066.5),
-                                   factor("Бар", 100000.0), factor("Торр (мм.рт.столба)", 133.32),
-                                   factor("мм.водяного столба", 9.80665), factor("фунт/дюйм^2", 6894.83)}),
+    c.push_back({QV_TR("Температура"),
+                 UnitScale::items({UnitItem::converted(QV_TR("Цельсия"), same, same),
+                                   UnitItem::converted(QV_TR("Кельвина"), kelvinToCelsius, celsiusToKelvin),
+                                   UnitItem::converted(QV_TR("Фаренгейта"), fahrenheitToCelsius, celsiusToFahrenheit)}),
                  -1});
-    c.push_back({"Энергия",
-                 UnitScale::items({factor("Джоуль", 1.0), factor("эрг", 1e-07), factor("кгС*м", 9.8065),
-                                   factor("калория", 4.1868), factor("электрон*вольт", 1.6021e-19)}),
-                 -1});
-    c.push_back({"Мощность", UnitScale::items({factor("Вт", 1.0), factor("Лош.сила.", 735.5), factor("кгС*м/сек", 9.8066)}),
-                 -1});
-    c.push_back({"Температура",
-                 UnitScale::items({UnitItem::converted("Цельсия", same, same),
-                                   UnitItem::converted("Кельвина", kelvinToCelsius, celsiusToKelvin),
-                                   UnitItem::converted("Фаренгейта", fahrenheitToCelsius, celsiusToFahrenheit)}),
-                 -1});
-    c.push_back({"Напряж.магн.поля", UnitScale::items({factor("Ампер/метр", 1.0), factor("Эрстед", 79.3651)}), -1});
-    c.push_back({"Магн.индукция", UnitScale::items({factor("Тесла", 1.0), factor("Гаусс", 0.0001)}), -1});
-    c.push_back({"Спектрометрия",
-                 UnitScale::items({UnitItem::converted("Электрон*Вольт", same, same),
-                                   UnitItem::converted("Нанометр", nanometresToEv, evToNanometres),
-                                   UnitItem::converted("ВолновоеЧисло(1/см)", wavenumberToEv, evToWavenumber)}),
+    c.push_back({QV_TR("Напряж.магн.поля"),
+                 UnitScale::items({factor(QV_TR("Ампер/метр"), 1.0), factor(QV_TR("Эрстед"), 79.3651)}), -1});
+    c.push_back(
+        {QV_TR("Магн.индукция"), UnitScale::items({factor(QV_TR("Тесла"), 1.0), factor(QV_TR("Гаусс"), 0.0001)}), -1});
+    c.push_back({QV_TR("Спектрометрия"),
+                 UnitScale::items({UnitItem::converted(QV_TR("Электрон*Вольт"), same, same),
+                                   UnitItem::converted(QV_TR("Нанометр"), nanometresToEv, evToNanometres),
+                                   UnitItem::converted(QV_TR("ВолновоеЧисло(1/см)"), wavenumberToEv, evToWavenumber)}),
                  1});
     return c;
 }

@@ -37,7 +37,8 @@ inline constexpr int kValue1FromValue2 = 1239;  // "InvCalc to 2"
 
 namespace units_messages {
 inline const char* const kErrData = "ErrData";
-inline const char* const kNotPositive = "Error: Напряжение не положительно";
+inline const char* const kNotPositive = QV_TR("Error: Напряжение не положительно");
 }  // namespace units_messages
 
 }  // namespace qv::units
+#include "core/translation.h"

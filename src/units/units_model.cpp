@@ -1,4 +1,5 @@
 #include "units/units_model.h"
+#include "core/translation.h"
 
 #include <cmath>
 #include <iterator>
@@ -60,13 +61,13 @@ FieldCatalogue makeCatalogue(int index) {
     }
     FieldCatalogue catalogue;
     catalogue.selected(kFromValue, kFromUnit, units).selected(kToValue, kToUnit, units);
-    catalogue.fixed(kPower, DisplayUnit::decimal(Quantity::Power, "мВт", -3))
-        .fixed(kVoltage, DisplayUnit::decimal(Quantity::Voltage, "В", 0))
+    catalogue.fixed(kPower, DisplayUnit::decimal(Quantity::Power, QV_TR("мВт"), -3))
+        .fixed(kVoltage, DisplayUnit::decimal(Quantity::Voltage, QV_TR("В"), 0))
         .fixed(kLevel, DisplayUnit::decimal(Quantity::Other, "dBm", 0))
-        .fixed(kLoad, DisplayUnit::decimal(Quantity::Resistance, "Ом", 0))
+        .fixed(kLoad, DisplayUnit::decimal(Quantity::Resistance, QV_TR("Ом"), 0))
         .plain(kValue1)
         .plain(kValue2)
-        .fixed(kDecibels, DisplayUnit::decimal(Quantity::Decibel, "дБ", 0));
+        .fixed(kDecibels, DisplayUnit::decimal(Quantity::Decibel, QV_TR("дБ"), 0));
     return catalogue;
 }
 

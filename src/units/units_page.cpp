@@ -1,4 +1,5 @@
 #include "units/units_page.h"
+#include "core/translation.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/page_widgets.h"
+#include "ui/translation.h"
 
 namespace qv::units {
 
@@ -27,7 +29,7 @@ QComboBox* unitCombo(int id) {
     int longest = 0;
     for (const UnitCategory& category : unitCategories())
         for (const std::string& caption : category.scale.captions())
-            longest = std::max(longest, static_cast<int>(QString::fromStdString(caption).size()));
+            longest = std::max(longest, static_cast<int>(qv::ui::tr(caption).size()));
     QComboBox* combo = makeCombo(id, {});
     combo->setMinimumContentsLength(longest);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -43,17 +45,20 @@ QLayout* converterSection() {
 
     auto* rows = new QGridLayout;
     QComboBox* fromUnit = unitCombo(kFromUnit);
-    rows->addWidget(qv::ui::makeFieldLabel("Из", fromUnit), 0, 0);
+    rows->addWidget(qv::ui::makeFieldLabel(QV_TR("Из"), fromUnit), 0, 0);
     rows->addWidget(fromUnit, 0, 1);
     rows->addWidget(makeEdit(kFromValue), 0, 2);
     rows->addWidget(makeButton(kConvert, "Calc"), 0, 3);
     QComboBox* toUnit = unitCombo(kToUnit);
-    rows->addWidget(qv::ui::makeFieldLabel("В", toUnit), 1, 0);
+    // "В" is also the volt: the label of the target unit is told apart.
+    QLabel* toLabel = qv::ui::makeFieldLabel("", toUnit);
+    toLabel->setText(qv::ui::tr("В", "conversion target"));
+    rows->addWidget(toLabel, 1, 0);
     rows->addWidget(toUnit, 1, 1);
     rows->addWidget(makeEdit(kToValue), 1, 2);
     rows->addWidget(makeButton(kConvertBack, "InvCalc"), 1, 3);
     rows->setColumnStretch(4, 1);
-    rows->addWidget(makeButton(kFormulas, "Формулы"), 0, 5);
+    rows->addWidget(makeButton(kFormulas, QV_TR("Формулы")), 0, 5);
 
     auto* section = new QVBoxLayout;
     section->addWidget(tabs);
@@ -64,12 +69,12 @@ QLayout* converterSection() {
 QGroupBox* dbmGroup() {
     auto* grid = new QGridLayout;
     QComboBox* type = makeCombo(kDbmType, {});
-    grid->addWidget(qv::ui::makeFieldLabel("Тип расчета", type), 0, 0);
+    grid->addWidget(qv::ui::makeFieldLabel(QV_TR("Тип расчета"), type), 0, 0);
     grid->addWidget(type, 0, 1);
     const struct {
         const char* label;
         int id;
-    } fields[] = {{"P, мВт", kPower}, {"U, В", kVoltage}, {"dBm", kLevel}, {"R, Ом", kLoad}};
+    } fields[] = {{QV_TR("P, мВт"), kPower}, {QV_TR("U, В"), kVoltage}, {"dBm", kLevel}, {QV_TR("R, Ом"), kLoad}};
     int row = 1;
     for (const auto& field : fields) {
         QLineEdit* edit = makeEdit(field.id, false, calculatorWidth());
@@ -85,8 +90,8 @@ QGroupBox* dbmGroup() {
 QGroupBox* dbGroup(QObject* owner) {
     auto* radios = new QButtonGroup(owner);
     auto* box = new QVBoxLayout;
-    box->addWidget(qv::ui::makeRadio(kVoltageRatio, "Отношение напряжений (дБ=20*log(U1/U2))", radios));
-    box->addWidget(qv::ui::makeRadio(kPowerRatio, "Отношение мощностей (дБ=10*log(P1/P2))", radios));
+    box->addWidget(qv::ui::makeRadio(kVoltageRatio, QV_TR("Отношение напряжений (дБ=20*log(U1/U2))"), radios));
+    box->addWidget(qv::ui::makeRadio(kPowerRatio, QV_TR("Отношение мощностей (дБ=10*log(P1/P2))"), radios));
 
     auto* grid = new QGridLayout;
     QLineEdit* value1 = makeEdit(kValue1, false, calculatorWidth());
@@ -98,13 +103,13 @@ QGroupBox* dbGroup(QObject* owner) {
     grid->addWidget(value2, 1, 1);
     grid->addWidget(makeButton(kValue2FromValue1, "InvCalc to 1"), 1, 2);
     QLineEdit* decibels = makeEdit(kDecibels, false, calculatorWidth());
-    grid->addWidget(qv::ui::makeFieldLabel("дБ", decibels), 2, 0);
+    grid->addWidget(qv::ui::makeFieldLabel(QV_TR("дБ"), decibels), 2, 0);
     grid->addWidget(decibels, 2, 1);
     grid->addWidget(makeButton(kDbCalculate, "Calculate"), 2, 2);
     grid->setColumnStretch(3, 1);
     box->addLayout(grid);
     box->addStretch(1);
-    return qv::ui::makeGroup("дБ", box);
+    return qv::ui::makeGroup(QV_TR("дБ"), box);
 }
 
 }  // namespace

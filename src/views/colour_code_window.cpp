@@ -1,4 +1,5 @@
 #include "views/colour_code_window.h"
+#include "ui/translation.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -69,16 +70,16 @@ void ColourCell::paintEvent(QPaintEvent*) {
 ColourCodeWindow::ColourCodeWindow(const resistors::ColourCodeChart& chart, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     namespace captions = resistors::colour_code_captions;
-    setWindowTitle(QString::fromUtf8(captions::kCaption));
+    setWindowTitle(ui::tr(captions::kCaption));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
     for (size_t band = 0; band < chart.headings.size(); ++band)
-        grid->addWidget(new QLabel(QString::fromStdString(chart.headings[band])), 0, static_cast<int>(band) + 1,
+        grid->addWidget(new QLabel(ui::tr(chart.headings[band])), 0, static_cast<int>(band) + 1,
                         Qt::AlignCenter);
     for (size_t row = 0; row < chart.rowCaptions.size(); ++row)
-        grid->addWidget(new QLabel(QString::fromStdString(chart.rowCaptions[row])), static_cast<int>(row) + 1, 0,
+        grid->addWidget(new QLabel(ui::tr(chart.rowCaptions[row])), static_cast<int>(row) + 1, 0,
                         Qt::AlignRight | Qt::AlignVCenter);
     for (const resistors::ColourCodeCell& cell : chart.cells) {
         auto* widget = new ColourCell(cell.fill, cell.text);
@@ -86,7 +87,7 @@ ColourCodeWindow::ColourCodeWindow(const resistors::ColourCodeChart& chart, QWid
         grid->addWidget(widget, cell.row + 1, cell.band + 1);
         PlacedCell placed{widget, cell.band, cell.row, {}};
         for (size_t scheme = 0; scheme < cell.labels.size(); ++scheme)
-            placed.labels[scheme] = QString::fromStdString(cell.labels[scheme]);
+            placed.labels[scheme] = ui::tr(cell.labels[scheme]);
         cells_.push_back(placed);
     }
 
@@ -96,18 +97,18 @@ ColourCodeWindow::ColourCodeWindow(const resistors::ColourCodeChart& chart, QWid
     auto* schemes = new QButtonGroup(this);
     auto* schemeColumn = new QVBoxLayout;
     for (int scheme = 0; scheme < resistors::kBandSchemes; ++scheme) {
-        auto* radio = new QRadioButton(QString::fromUtf8(captions::kSchemes[scheme]));
+        auto* radio = new QRadioButton(ui::tr(captions::kSchemes[scheme]));
         radio->setObjectName(QString::number(schemeIds[scheme]));
         radio->setChecked(scheme == 0);
         schemes->addButton(radio, scheme);
         schemeColumn->addWidget(radio);
     }
     schemeColumn->addStretch(1);
-    auto* schemeBox = new QGroupBox(QString::fromUtf8(captions::kSchemeGroup));
+    auto* schemeBox = new QGroupBox(ui::tr(captions::kSchemeGroup));
     schemeBox->setLayout(schemeColumn);
     connect(schemes, &QButtonGroup::idClicked, this, &ColourCodeWindow::showScheme);
 
-    auto* note = new QLabel(QString::fromUtf8(captions::kNote));
+    auto* note = new QLabel(ui::tr(captions::kNote));
     note->setWordWrap(true);
 
     // The look-up: a value, its tolerance, the colours it takes.
@@ -117,7 +118,7 @@ ColourCodeWindow::ColourCodeWindow(const resistors::ColourCodeChart& chart, QWid
     tolerance_ = new QComboBox;
     tolerance_->setObjectName(QString::number(colour_code_window::kTolerance));
     for (const resistors::ToleranceChoice& choice : resistors::colourCodeTolerances())
-        tolerance_->addItem(QString::fromUtf8(choice.caption));
+        tolerance_->addItem(ui::tr(choice.caption));
     tolerance_->setCurrentIndex(resistors::kDefaultTolerance);
     colours_ = new QLabel;
     colours_->setObjectName(QString::number(colour_code_window::kColours));
@@ -125,12 +126,12 @@ ColourCodeWindow::ColourCodeWindow(const resistors::ColourCodeChart& chart, QWid
     colours_->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     colours_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* lookupForm = new QFormLayout;
-    lookupForm->addRow(QStringLiteral("Номинал, Ом"), value_);
-    lookupForm->addRow(QStringLiteral("Допуск"), tolerance_);
+    lookupForm->addRow(ui::tr("Номинал, Ом"), value_);
+    lookupForm->addRow(ui::tr("Допуск"), tolerance_);
     auto* lookupColumn = new QVBoxLayout;
     lookupColumn->addLayout(lookupForm);
     lookupColumn->addWidget(colours_);
-    auto* lookupBox = new QGroupBox(QStringLiteral("Цвета номинала"));
+    auto* lookupBox = new QGroupBox(ui::tr("Цвета номинала"));
     lookupBox->setLayout(lookupColumn);
     connect(value_, &QLineEdit::textChanged, this, &ColourCodeWindow::lookUp);
     connect(tolerance_, qOverload<int>(&QComboBox::currentIndexChanged), this, &ColourCodeWindow::lookUp);
@@ -166,7 +167,7 @@ void ColourCodeWindow::lookUp() {
             if (mark.band == cell.band && mark.row == cell.row) marked = true;
         cell.widget->setMarked(marked);
     }
-    colours_->setText(QString::fromStdString(found.message.empty() ? found.words : found.message));
+    colours_->setText(ui::tr(found.message.empty() ? found.words : found.message));
 }
 
 }  // namespace qv::views

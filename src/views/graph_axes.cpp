@@ -82,6 +82,9 @@ std::string tickText(double value, double step) {
         // Enough digits that neighbouring ticks read differently.
         const double wanted = std::floor(std::log10(std::fabs(value))) - std::floor(std::log10(step)) + 1;
         digits = static_cast<int>(std::clamp(wanted, 4.0, 15.0));
+        // Whole numbers up to six digits (a sweep in hertz) read plainly, not as 1e+004.
+        const double integerDigits = std::floor(std::log10(std::fabs(value))) + 1;
+        if (integerDigits <= 6) digits = std::max(digits, static_cast<int>(integerDigits));
     }
     return format("%.*g", digits, value);
 }

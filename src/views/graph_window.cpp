@@ -1,4 +1,5 @@
 #include "views/graph_window.h"
+#include "ui/translation.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -103,7 +104,7 @@ GraphWindow::GraphWindow(const qv::GraphRequest& request, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
-    setWindowTitle(request.title.empty() ? QStringLiteral("График") : QString::fromStdString(request.title));
+    setWindowTitle(request.title.empty() ? ui::tr("График") : ui::tr(request.title));
     setMouseTracking(true);
     ui::setHelpContext(this, helpContextOf(210));
 
@@ -340,7 +341,7 @@ const std::vector<std::pair<int, const char*>>& GraphWindow::contextCommands() {
 void GraphWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     for (const auto& [command, caption] : contextCommands()) {
-        QAction* action = menu.addAction(QString::fromUtf8(caption));
+        QAction* action = menu.addAction(ui::tr(caption));
         action->setData(command);
         if (command == graph_commands::kGrid) {
             action->setCheckable(true);
@@ -430,7 +431,7 @@ void GraphWindow::saveData() {
     SaveFileRequest request;
     request.defaultName = "Graph.csv";
     request.defaultExtension = "csv";
-    request.filters = {{"CSV *.csv", "*.csv"}, {"Все файлы *.*", "*.*"}};
+    request.filters = {{"CSV *.csv", "*.csv"}, {QV_TR("Все файлы *.*"), "*.*"}};
     const std::optional<std::string> path = ui::askSaveFileName(this, request);
     if (!path) return;
     writeFile(*path, graphCsv(model_.request()));

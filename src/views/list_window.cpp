@@ -1,4 +1,5 @@
 #include "views/list_window.h"
+#include "ui/translation.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -51,7 +52,7 @@ ListWindow::ListWindow(const std::string& title, const std::vector<std::string>&
       list_(new QTreeWidget(this)),
       copyButton_(new QPushButton(QStringLiteral("CopyText"), this)) {
     setModal(false);
-    setWindowTitle(QString::fromStdString(title));
+    setWindowTitle(ui::tr(title));
 
     list_->setObjectName(QString::number(list_window::kList));
     list_->setRootIsDecorated(false);
@@ -70,7 +71,7 @@ ListWindow::ListWindow(const std::string& title, const std::vector<std::string>&
 
     list_->setColumnCount(static_cast<int>(columns_.size()));
     QStringList labels;
-    for (const std::string& heading : columns_) labels << QString::fromStdString(heading);
+    for (const std::string& heading : columns_) labels << ui::tr(heading);
     list_->setHeaderLabels(labels);
     QHeaderView* header = list_->header();
     header->setSectionsClickable(true);

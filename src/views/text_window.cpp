@@ -1,4 +1,5 @@
 #include "views/text_window.h"
+#include "ui/translation.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -21,7 +22,7 @@ TextWindow::TextWindow(const std::string& text, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       text_(text),
       field_(new QPlainTextEdit(this)) {
-    setWindowTitle(QStringLiteral("Данные"));
+    setWindowTitle(ui::tr("Данные"));
 
     field_->setObjectName(QString::number(text_window::kText));
     field_->setReadOnly(true);

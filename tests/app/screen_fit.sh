@@ -13,4 +13,12 @@ read -r display < "$fifo"
 [ -n "$display" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale QT_STYLE_OVERRIDE=$style
 export XDG_RUNTIME_DIR=$(mktemp -d)
+# Under the sanitizers: libxkbcommon-x11 hands strndup a keymap name that is
+# not NUL-terminated within its buffer, which strict string checks report as
+# an overflow in the library, and libdbus keeps a buffer to the end; both are
+# the desktop libraries' own, so this X test alone lets them pass.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/x_libraries.supp"
+fi
 "$test"

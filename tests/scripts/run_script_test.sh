@@ -9,14 +9,21 @@ trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen
 export QUORVIT_TEST_DIR="$work"
 cd "$work"
+# The texts are Russian unless a test chooses otherwise, whatever the
+# language of the desktop the tests run on.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 # NAME.env may set the environment of the runs (a desktop locale, say).
 if [ -f "$dir/$name.env" ]; then set -a; . "$dir/$name.env"; set +a; fi
+# NAME.args holds more command-line arguments of every run (--lang en, say).
+args=()
+if [ -f "$dir/$name.args" ]; then read -r -a args < "$dir/$name.args"; fi
 if [ -f "$dir/$name.qvs" ]; then runs=("$dir/$name.qvs"); else
   mapfile -t runs < <(ls "$dir/$name".[0-9]*.qvs | sort -t. -k2 -n)
 fi
 : > actual.out
 for run in "${runs[@]}"; do
-  "$exe" --script "$run" >> actual.out 2> stderr.txt
+  "$exe" "${args[@]}" --script "$run" >> actual.out 2> stderr.txt
   echo "exit: $?" >> actual.out
 done
 if ! diff -u "$dir/$name.out" actual.out; then

@@ -92,6 +92,10 @@ TEST(GraphAxes, TickTextsAndTitles) {
     EXPECT_EQ(qv::views::tickText(1.0002, 0.0002), "1.0002");
     EXPECT_EQ(qv::views::tickText(1000002, 2), "1000002");
     EXPECT_EQ(qv::views::tickText(2.5e6, 5e5), "2.5e+006");
+    // A sweep in hertz: whole ticks of up to six digits read plainly.
+    EXPECT_EQ(qv::views::tickText(10000, 10000), "10000");
+    EXPECT_EQ(qv::views::tickText(300000, 100000), "300000");
+    EXPECT_EQ(qv::views::tickText(-20000, 10000), "-20000");
     EXPECT_EQ(qv::views::axisTitle("Модуль Z", "Ом"), "Модуль Z, Ом");
     EXPECT_EQ(qv::views::axisTitle("Отношение Uc/U0", ""), "Отношение Uc/U0");
 }

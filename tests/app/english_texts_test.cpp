@@ -1,0 +1,161 @@
+// In English, nothing the user sees holds Cyrillic: the sheet's own texts
+// (tab captions, window and "?" menus), the shared windows, and every page of
+// the tabs translated so far, with each widget's text, title, items and tooltip.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+#include "app/about_dialog.h"
+#include "app/main_sheet.h"
+#include "app/page_table.h"
+#include "app/qt_page_host.h"
+#include "core/page_host.h"
+#include "ui/formula_dialog.h"
+#include "ui/formula_texts.h"
+#include "ui/help_window.h"
+#include "ui/translation.h"
+#include "views/graph_window.h"
+#include "views/list_window.h"
+#include "views/text_window.h"
+
+namespace {
+
+// The tabs (by source caption) whose folders are translated. Add a tab here
+// when its folder's .ts is finished; the test then holds its page to it.
+const char* const kTranslatedTabs[] = {"Units"};
+
+// The formula windows of the translated tabs, by dialog number.
+const int kTranslatedFormulas[] = {206};
+
+// The help pages translated so far (the others are being rewritten).
+const char* const kTranslatedHelpPages[] = {"contents", "units"};
+
+bool cyrillic(const QString& text) {
+    static const QRegularExpression letters(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return text.contains(letters);
+}
+
+class Offenders {
+public:
+    void check(const QString& where, const QString& text) {
+        if (cyrillic(text)) list_ << where + QStringLiteral(": \"") + text + QStringLiteral("\"");
+    }
+    // The widget and every widget in it.
+    void checkTree(const QString& where, QWidget* root) {
+        QList<QWidget*> widgets = root->findChildren<QWidget*>();
+        widgets.prepend(root);
+        for (QWidget* w : widgets) {
+            const QString name = where + QStringLiteral(" ") + w->metaObject()->className() +
+                                 (w->objectName().isEmpty() ? QString() : QStringLiteral(" ") + w->objectName());
+            if (w->isWindow()) check(name + QStringLiteral(" title"), w->windowTitle());
+            check(name + QStringLiteral(" tooltip"), w->toolTip());
+            if (auto* label = qobject_cast<QLabel*>(w)) check(name, label->text());
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) check(name, button->text());
+            if (auto* box = qobject_cast<QGroupBox*>(w)) check(name, box->title());
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) check(name, edit->text() + edit->placeholderText());
+            if (auto* combo = qobject_cast<QComboBox*>(w))
+                for (int i = 0; i < combo->count(); ++i) check(name + QStringLiteral(" item"), combo->itemText(i));
+            if (auto* bar = qobject_cast<QTabBar*>(w))
+                for (int i = 0; i < bar->count(); ++i) check(name + QStringLiteral(" tab"), bar->tabText(i));
+            if (auto* list = qobject_cast<QListWidget*>(w))
+                for (int i = 0; i < list->count(); ++i) check(name + QStringLiteral(" row"), list->item(i)->text());
+            if (auto* tree = qobject_cast<QTreeWidget*>(w))
+                for (int col = 0; col < tree->columnCount(); ++col)
+                    check(name + QStringLiteral(" heading"), tree->headerItem()->text(col));
+            if (auto* browser = qobject_cast<QTextBrowser*>(w))
+                check(name + QStringLiteral(" page"), browser->toPlainText());
+            if (auto* menu = qobject_cast<QMenu*>(w))
+                for (QAction* action : menu->actions())
+                    // The language item names the language it switches to, in that language.
+                    if (action->data().toInt() != qv::app::window_menu::kLanguage)
+                        check(name + QStringLiteral(" item"), action->text());
+        }
+    }
+    std::string report() const { return list_.join(QStringLiteral("\n")).toStdString(); }
+    bool empty() const { return list_.isEmpty(); }
+
+private:
+    QStringList list_;
+};
+
+class EnglishTexts : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qv::ui::installLanguage(qv::Language::English); }
+    void SetUp() override { qputenv("XDG_CONFIG_HOME", settings_.path().toUtf8()); }
+
+    QTemporaryDir settings_;
+    Offenders offenders_;
+};
+
+TEST_F(EnglishTexts, SheetMenusAndTranslatedTabs) {
+    qv::app::QtHostFactory hosts;
+    qv::app::MainSheet sheet(hosts);
+    sheet.show();
+    offenders_.checkTree(QStringLiteral("sheet"), sheet.tabs()->tabBar());
+    offenders_.checkTree(QStringLiteral("window menu"), sheet.windowMenu());
+    offenders_.checkTree(QStringLiteral("? menu"), sheet.helpMenu());
+    const auto& table = qv::app::pageTable();
+    int found = 0;
+    for (const char* caption : kTranslatedTabs) {
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (table[i].caption != QString::fromUtf8(caption)) continue;
+            ++found;
+            sheet.tabs()->setCurrentIndex(static_cast<int>(i));
+            QWidget* page = sheet.page(static_cast<int>(i));
+            ASSERT_NE(page, nullptr) << caption;
+            offenders_.checkTree(QStringLiteral("tab ") + caption, page);
+        }
+    }
+    EXPECT_EQ(found, static_cast<int>(std::size(kTranslatedTabs)))
+        << "a tab of kTranslatedTabs is not in the page table";
+    EXPECT_TRUE(offenders_.empty()) << offenders_.report();
+}
+
+TEST_F(EnglishTexts, SharedWindows) {
+    qv::app::AboutDialog about;
+    offenders_.checkTree(QStringLiteral("About"), &about);
+
+    qv::GraphRequest graph;
+    graph.x = {1, 2, 3};
+    graph.y1 = {1, 2, 3};
+    graph.y2 = {3, 2, 1};
+    qv::views::GraphWindow graphWindow(graph);
+    offenders_.checkTree(QStringLiteral("graph"), &graphWindow);
+    for (const auto& [command, caption] : qv::views::GraphWindow::contextCommands())
+        offenders_.check(QStringLiteral("graph menu %1").arg(command), qv::ui::tr(caption));
+
+    qv::views::ListWindow list("List", {"x", "y"});
+    offenders_.checkTree(QStringLiteral("list"), &list);
+    qv::views::TextWindow text("1\r\n");
+    offenders_.checkTree(QStringLiteral("text"), &text);
+
+    for (const auto& [description, pattern] : qv::SaveFileRequest().filters)
+        offenders_.check(QStringLiteral("save filter"), qv::ui::tr(description));
+
+    qv::ui::HelpWindow help;
+    for (const char* page : kTranslatedHelpPages) {
+        help.showPage(QString::fromUtf8(page));
+        offenders_.checkTree(QStringLiteral("help ") + page, &help);
+    }
+    for (int dialog : kTranslatedFormulas) {
+        const qv::ui::FormulaText formulas = qv::ui::formulaText(dialog);
+        qv::ui::FormulaDialog window(formulas.caption, formulas.html);
+        offenders_.checkTree(QStringLiteral("formulas %1").arg(dialog), &window);
+    }
+    EXPECT_TRUE(offenders_.empty()) << offenders_.report();
+}
+
+}  // namespace
