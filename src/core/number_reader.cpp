@@ -9,6 +9,7 @@
 #include "core/c_locale.h"
 #include "core/constants.h"
 #include "core/text_parse.h"
+#include "core/angles.h"
 
 namespace qv {
 
@@ -95,7 +96,7 @@ std::vector<BaseUnit> baseUnits(Quantity quantity) {
         case Quantity::Area: return {{U"m\u00B2", 2}, {U"м\u00B2", 2}};
         case Quantity::Volume: return {{U"m\u00B3", 3}, {U"м\u00B3", 3}};
         case Quantity::Angle:
-            return {{U"rad"}, {U"рад"}, {U"\u00B0", 1, kPi / 180}, {U"град", 1, kPi / 180}};
+            return {{U"rad"}, {U"рад"}, {U"\u00B0", 1, kRadiansPerDegree}, {U"град", 1, kRadiansPerDegree}};
         case Quantity::Temperature: return {{U"K"}, {U"К"}};
         case Quantity::Decibel: return {{U"dB"}, {U"дБ"}};
         case Quantity::None:

@@ -7,6 +7,7 @@
 
 #include "core/table_items.h"
 #include "core/unit_selector.h"
+#include "core/angles.h"
 
 namespace qv::geometry {
 
@@ -160,7 +161,7 @@ void GeometryModel::markReadOnlyStale(const ReadOnlyRule& rule) {
 bool GeometryModel::readFields() {
     if (!common_.read(form_, host_)) return false;
     if (!(square_ ? squareLayout_ : rectangleLayout_).read(form_, host_)) return false;
-    polar_.f = polarRadians_ ? polarAngleShown_ * 180 / kPi : polarAngleShown_;
+    polar_.f = polarRadians_ ? radiansToDegrees(polarAngleShown_) : polarAngleShown_;
     return true;
 }
 
@@ -176,7 +177,7 @@ void GeometryModel::writeFields(const std::vector<int>& computed) {
         if (form_.text(field.id) == kStaleText &&
             std::find(computed.begin(), computed.end(), field.id) == computed.end())
             stale.push_back(field.id);
-    polarAngleShown_ = polarRadians_ ? polar_.f * kPi / 180 : polar_.f;
+    polarAngleShown_ = polarRadians_ ? degreesToRadians(polar_.f) : polar_.f;
     common_.write(form_);
     (square_ ? squareLayout_ : rectangleLayout_).write(form_);
     markStale(form_, stale);

@@ -3,6 +3,7 @@
 #include "core/state_table.h"
 #include "core/text_format.h"
 #include "core/unit_selector.h"
+#include "core/angles.h"
 
 namespace qv::rcrl {
 
@@ -48,7 +49,7 @@ const std::vector<DisplayUnit>& frequencyUnits() {
 
 const std::vector<DisplayUnit>& phaseUnits() {
     static const std::vector<DisplayUnit> units = {DisplayUnit::scaled(Quantity::Angle, "Rad", 1),
-                                                   DisplayUnit::scaled(Quantity::Angle, "Grad", kPi / 180)};
+                                                   DisplayUnit::scaled(Quantity::Angle, "Grad", kRadiansPerDegree)};
     return units;
 }
 
@@ -61,7 +62,7 @@ std::string sweepRow(double frequency, double magnitude, double phase) {
     return format("%.6g\t%.6g\t%.6g\n", frequency, magnitude, phase);
 }
 
-double phaseShown(double radians, bool degrees) { return degrees ? radians * 180 / kPi : radians; }
+double phaseShown(double radians, bool degrees) { return degrees ? radiansToDegrees(radians) : radians; }
 
 RcRlModel::RcRlModel(PageHost& host, const RcRlCircuit& circuit, std::unique_ptr<TransientCalculator> transient)
     : host_(host),

@@ -8,6 +8,7 @@
 #include "core/unit_selector.h"
 #include "resonance/ccompl.h"
 #include "resonance/lcr_units.h"
+#include "core/angles.h"
 
 namespace qv::resonance {
 
@@ -240,7 +241,7 @@ void ComplexModel::refuse(int id) {
 bool ComplexModel::readFields() {
     exchange_.read(form_, host_);  // text fields, selections and radios never fail
     updateMultipliers();
-    const double phaseFactor = phaseUnit_ == kPhaseDegrees ? kPi / 180 : 1;
+    const double phaseFactor = phaseUnit_ == kPhaseDegrees ? kRadiansPerDegree : 1;
     // Each field with its working value in SI units and the factor from the
     // shown unit; omega is read by its own command only.
     struct Slot {
