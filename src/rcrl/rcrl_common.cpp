@@ -230,7 +230,7 @@ void RcRlModel::calculateCharacteristic() {
         const Unknown unknown = static_cast<Unknown>(unknown_);
         const std::optional<double> value = circuit_.characteristic(unknown, {r_, x_, f_, kR_, kX_, kF_});
         if (!value) {
-            host_.message(rcrl_messages::kInputParams);
+            host_.message(sweep_messages::kInputParams);
             return;
         }
         switch (unknown) {
@@ -249,7 +249,7 @@ PointResponse RcRlModel::responseAt(double frequencyShown) const {
 void RcRlModel::calculatePoint() {
     if (!readFields()) return;
     if (!(pointFrequency_ > 0 && x_ > 0 && r_ > 0)) {
-        host_.message(rcrl_messages::kInputParams);
+        host_.message(sweep_messages::kInputParams);
         return;
     }
     const PointResponse p = responseAt(pointFrequency_);
@@ -263,7 +263,7 @@ void RcRlModel::calculatePoint() {
 std::optional<Sweep> RcRlModel::checkedSweep() {
     if (!readFields()) return std::nullopt;
     if (!(start_ > 0 && end_ > 0 && start_ < end_ && r_ > 0 && x_ > 0 && points_ >= kMinPoints)) {
-        host_.message(rcrl_messages::kInputParams);
+        host_.message(sweep_messages::kInputParams);
         return std::nullopt;
     }
     return Sweep{start_, end_, points_, scale_ == 1};

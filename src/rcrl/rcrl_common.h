@@ -26,10 +26,6 @@ namespace qv::rcrl {
 inline constexpr int kMinPoints = 2;
 inline constexpr int kMaxPoints = 10000;
 
-namespace rcrl_messages {
-inline const char* const kInputParams = "Error in input params";
-}  // namespace rcrl_messages
-
 // The time constant in seconds as field 1114 / 1431 shows it: "%1.4g сек",
 // "%1.4g мсек", "%1.4g мксек" or "%1.4g нсек" by its magnitude.
 std::string timeConstantText(double seconds);
