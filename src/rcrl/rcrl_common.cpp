@@ -18,6 +18,29 @@ const char* suffixAt(const char* const (&suffixes)[N], int index) {
     return suffixes[static_cast<size_t>(index)];
 }
 
+// A sweep row: the frequency in the page's unit and the response there, its phase in radians.
+struct SweepPoint {
+    double x = 0;
+    PointResponse response;
+};
+
+const SweepColumns<SweepPoint>& sweepColumns() {
+    static const SweepColumns<SweepPoint> columns = {
+        {"Freq", ColumnUnit::Frequency, true, "%.6g", [](const SweepPoint& p) { return p.x; }},
+        {"Uout(%)", ColumnUnit::None, false, "%.6g", [](const SweepPoint& p) { return p.response.magnitude; }},
+        {"Phase", ColumnUnit::Phase, true, "%.6g", [](const SweepPoint& p) { return p.response.phase; }},
+    };
+    return columns;
+}
+
+SweepFileUnits fileUnits(int frequencyUnit, int phaseUnit) {
+    SweepFileUnits units;
+    units.frequencySuffix = suffixAt(kFrequencySuffixes, frequencyUnit);
+    units.phaseSuffix = suffixAt(kPhaseSuffixes, phaseUnit);
+    units.phaseUnit = phaseUnit;
+    return units;
+}
+
 }  // namespace
 
 std::string timeConstantText(double seconds) {
@@ -54,12 +77,12 @@ const std::vector<DisplayUnit>& phaseUnits() {
 }
 
 std::string sweepHeader(int frequencyUnit, int phaseUnit) {
-    return std::string("Freq") + suffixAt(kFrequencySuffixes, frequencyUnit) + "\tUout(%)\tPhase" +
-           suffixAt(kPhaseSuffixes, phaseUnit) + "\n";
+    return sweepColumnsHeader(sweepColumns(), fileUnits(frequencyUnit, phaseUnit));
 }
 
 std::string sweepRow(double frequency, double magnitude, double phase) {
-    return format("%.6g\t%.6g\t%.6g\n", frequency, magnitude, phase);
+    // The phase is given as it is shown: no unit converts it.
+    return sweepColumnsRow(sweepColumns(), SweepPoint{frequency, {magnitude, phase, 0}}, fileUnits(-1, kPhaseRadians));
 }
 
 double phaseShown(double radians, bool degrees) { return degrees ? radiansToDegrees(radians) : radians; }
@@ -242,9 +265,11 @@ void RcRlModel::calculateCharacteristic() {
     writeFields();
 }
 
-PointResponse RcRlModel::responseAt(double frequencyShown) const {
-    return circuit_.point(frequencyShown * kF_, r_ * kR_, x_ * kX_, variant_, phaseUnit_ == kPhaseDegrees);
+PointResponse RcRlModel::responseAt(double frequencyShown, bool inPhaseUnit) const {
+    return circuit_.point(frequencyShown * kF_, r_ * kR_, x_ * kX_, variant_, inPhaseUnit && phaseUnit_ == kPhaseDegrees);
 }
+
+SweepFileUnits RcRlModel::sweepFileUnits() const { return fileUnits(unitF_, phaseUnit_); }
 
 void RcRlModel::calculatePoint() {
     if (!readFields()) return;
@@ -280,11 +305,7 @@ void RcRlModel::showGraph() {
     const GraphChoice& choice = graphChoiceAt(circuit_.graphs, scale_);
     std::optional<GraphRequest> request =
         buildGraph(choice, *sweep, phaseUnit_, frequencyUnitWord(), [this](double x) {
-            const PointResponse p = responseAt(x);
-            GraphValues values{};
-            values[kGraphMagnitude] = p.magnitude;
-            values[kGraphPhase] = p.phase;
-            return std::optional<GraphValues>(values);
+            return std::optional<GraphValues>(sweepColumnsGraphValues(sweepColumns(), SweepPoint{x, responseAt(x, false)}));
         });
     if (request) host_.showGraph(*request);
 }
@@ -296,8 +317,7 @@ void RcRlModel::createFile() {
     if (!path) return;
     const SweepWriteResult result =
         writeSweepFile(*path, sweepHeader(unitF_, phaseUnit_), *sweep, circuit_.fileRows, [this](double x) {
-            const PointResponse p = responseAt(x);
-            return sweepRow(x, p.magnitude, p.phase);
+            return sweepColumnsRow(sweepColumns(), SweepPoint{x, responseAt(x, false)}, sweepFileUnits());
         });
     if (result == SweepWriteResult::CannotOpen) host_.message(sweep_messages::kCannotOpen);
     if (result == SweepWriteResult::CannotWrite) host_.message(sweep_messages::kCannotWrite);

@@ -17,6 +17,7 @@
 #include "core/graph_choice.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
+#include "core/sweep_columns.h"
 #include "core/sweep_file.h"
 #include "core/unit_scale.h"
 #include "rcrl/transient.h"
@@ -58,8 +59,9 @@ struct PointResponse {
     double reactance = 0;
 };
 
-// The values of a frequency point the graph draws, by GraphCurve::value.
-enum RcRlGraphValue : int { kGraphMagnitude = 0, kGraphPhase = 1 };
+// The columns of a sweep (Freq, Uout(%), Phase): by index into the sweep
+// table, and into the values the graph draws (GraphCurve::value).
+enum RcRlGraphValue : int { kGraphFrequency = 0, kGraphMagnitude = 1, kGraphPhase = 2 };
 
 // Which of R, the reactive part (C or L) and the frequency is computed.
 enum class Unknown { R = 0, X = 1, F = 2 };
@@ -140,7 +142,10 @@ private:
     // The sweep of the "Graph View" fields, or nothing (after the message)
     // when its range or the circuit is not fit for one.
     std::optional<Sweep> checkedSweep();
-    PointResponse responseAt(double frequencyShown) const;
+    // The response at a frequency in the page's unit; the phase in the
+    // selected unit, or in radians for the sweep columns.
+    PointResponse responseAt(double frequencyShown, bool inPhaseUnit = true) const;
+    SweepFileUnits sweepFileUnits() const;
 
     // Results not computed in the modes now in force show the stale mark
     // until a calculation gives them again; they keep it through later writes.

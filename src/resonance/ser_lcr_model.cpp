@@ -31,17 +31,14 @@ const std::vector<int> kNumericIds = {kL,         kC,         kF,         kQ,   
                                       kPointFreq, kPointImZ,  kPointReZ,  kPointModZ,  kPointPhase, kPointUcU0,
                                       kStart,     kEnd,       kPoints,    kRho};
 
-// The values of a frequency point that the graphs draw.
-enum GraphValue { kValueModZ, kValuePhase, kValueUcU0 };
-
 // By graph-content radio: |Z| in ohms, the phase in the selected unit, Uc/U0.
 const GraphChoice kGraphChoices[] = {
-    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kValueModZ, false, CurveUnit::Ohm},
-     {kValuePhase, true, CurveUnit::Phase}},
-    {"Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока).", "Отношение Uc/U0", "Фаза", {kValueUcU0, false},
-     {kValuePhase, true, CurveUnit::Phase}},
-    {"Модуль Z и отношение Uc/U0.", "Модуль Z", "Отношение Uc/U0", {kValueModZ, false, CurveUnit::Ohm},
-     {kValueUcU0, false}},
+    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kLcrModZ, false, CurveUnit::Ohm},
+     {kLcrPhase, true, CurveUnit::Phase}},
+    {"Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока).", "Отношение Uc/U0", "Фаза", {kLcrRatio, false},
+     {kLcrPhase, true, CurveUnit::Phase}},
+    {"Модуль Z и отношение Uc/U0.", "Модуль Z", "Отношение Uc/U0", {kLcrModZ, false, CurveUnit::Ohm},
+     {kLcrRatio, false}},
 };
 
 // Read-only states by calculated parameter (L, C, F: only the calculated one
@@ -311,21 +308,20 @@ void SerLcrModel::phaseUnitClicked() {
     writeFields();
 }
 
+LcrSweepContent SerLcrModel::sweepContent() {
+    return lcrSweepContent({start_, end_, points_, scale_ == 1}, units_, phaseUnit_, "Uc/U0", [this](double hertz) {
+        // hertz >= start > 0; a point below the range of doubles keeps the last values
+        computePoint(hertz);
+        const SerLcrPoint& p = w_.point;
+        return LcrPointValues{p.modZ, p.imZ, p.reZ, p.phase, p.ucU0};
+    });
+}
+
 void SerLcrModel::graph() {
     if (!readFields()) return;
     resonance();
-    const Sweep sweep{start_, end_, points_, scale_ == 1};
     const bool circuitPositive = r_ > 0 && c_ > 0 && l_ > 0;
-    const GraphChoice& choice = graphChoiceAt(kGraphChoices, graphContent_);
-    showLcrGraph(host_, choice, sweep, phaseUnit_, units_.f, circuitPositive, [this](double x) {
-        computePoint(x * units_.multF);  // x >= start > 0; a point below the range of doubles keeps the last values
-        const SerLcrPoint& p = w_.point;
-        GraphValues values{};
-        values[kValueModZ] = p.modZ;
-        values[kValuePhase] = p.phase;
-        values[kValueUcU0] = p.ucU0;
-        return std::optional<GraphValues>(values);
-    });
+    showLcrGraph(host_, graphChoiceAt(kGraphChoices, graphContent_), sweepContent(), units_.f, circuitPositive);
 }
 
 void SerLcrModel::createFile() {
@@ -334,11 +330,7 @@ void SerLcrModel::createFile() {
         [this]() -> std::optional<LcrSweepContent> {
             if (!readFields()) return std::nullopt;
             resonance();
-            return lcrSweepContent({start_, end_, points_, scale_ == 1}, units_, phaseUnit_, "Uc/U0", [this](double hertz) {
-                computePoint(hertz);
-                const SerLcrPoint& p = w_.point;
-                return LcrPointValues{p.modZ, p.imZ, p.reZ, p.phase, p.ucU0};
-            });
+            return sweepContent();
         },
         kLcrMaxPoints);
 }

@@ -17,6 +17,7 @@
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
+#include "resonance/lcr_sweep.h"
 #include "resonance/lcr_units.h"
 #include "resonance/page_written_texts.h"
 
@@ -122,6 +123,8 @@ private:
     void phaseUnitClicked();
     void graph();
     void createFile();
+    // The sweep of the "Graph View" fields through the circuit as last calculated.
+    LcrSweepContent sweepContent();
 
     // Fills the working point for f in hertz; false without computing when f <= 0.
     bool computePoint(double f);
