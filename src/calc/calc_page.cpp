@@ -96,7 +96,7 @@ QGridLayout* tightGrid() {
 }  // namespace
 
 CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(calc_ids::kDialog, QStringLiteral("Calc"), hosts, parent), model_(host(), store_) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host(), store_) {
     Builder b;
 
     // Registers, the result on top as on a stack calculator: Z, Y, X.

@@ -32,7 +32,7 @@ const QSize kPictureMinimum(180, 110);
 }  // namespace
 
 GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(220, QStringLiteral("Geometry"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     // The order in which the Tab key visits the controls, filled as they are laid out.
     std::vector<QWidget*> tabOrder;
     auto visit = [&tabOrder](auto* widget) {

@@ -10,6 +10,10 @@ namespace qv::rcrl {
 class RcPage : public qv::ui::PropertyPage {
     Q_OBJECT
 public:
+    // The tab's caption and the page's dialog resource (its help context).
+    static constexpr const char* kCaption = "RC цепи";
+    static constexpr int kDialogResource = rc_ids::kDialog;
+
     explicit RcPage(qv::ui::HostFactory& hosts, QWidget* parent = nullptr);
 
 private:

@@ -10,6 +10,10 @@ namespace qv::rcrl {
 class RlPage : public qv::ui::PropertyPage {
     Q_OBJECT
 public:
+    // The tab's caption and the page's dialog resource (its help context).
+    static constexpr const char* kCaption = "RL цепи";
+    static constexpr int kDialogResource = rl_ids::kDialog;
+
     explicit RlPage(qv::ui::HostFactory& hosts, QWidget* parent = nullptr);
 
 private:

@@ -37,7 +37,7 @@ QComboBox* unitCombo(int id, const UnitScale& scale) { return qv::ui::makeFitted
 }  // namespace
 
 ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(kDialog, QString::fromUtf8(captions::kCaption), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     // The order in which the Tab key visits the controls, filled as they are laid out.
     std::vector<QWidget*> tabOrder;
     auto visit = [&tabOrder](auto* widget) {

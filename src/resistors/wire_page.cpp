@@ -43,7 +43,7 @@ QRadioButton* indicatorRadio(int id, QButtonGroup* group) {
 }  // namespace
 
 WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(kDialog, QStringLiteral("Wire"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     // The order in which the Tab key visits the controls, filled as they are laid out.
     std::vector<QWidget*> tabOrder;
     auto visit = [&tabOrder](auto* widget) {

@@ -169,7 +169,7 @@ QGroupBox* unitsGroup(QWidget* owner) {
 }  // namespace
 
 ComplexPage::ComplexPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(230, QStringLiteral("Complex"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     auto* top = new QHBoxLayout;
     top->addWidget(circuitGroup(), 1);
     top->addWidget(arithmeticGroup(), 1);

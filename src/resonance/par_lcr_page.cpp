@@ -8,7 +8,7 @@ namespace qv::resonance {
 using namespace par_lcr_ids;
 
 ParLcrPage::ParLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(131, QStringLiteral("ParLCR"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     LcrPageLayout layout;
     layout.calculated = {{kCalcL, "L", kL}, {kCalcC, "C", kC}, {kCalcF, "F(F0)", kF}};
     layout.fixed = {{kFixedQ, "Q", kQ}, {kFixedR, "R", kR}};

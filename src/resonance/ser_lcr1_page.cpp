@@ -101,7 +101,7 @@ QLayout* sweepGrid() {
 }  // namespace
 
 SerLcr1Page::SerLcr1Page(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(kDialog, QStringLiteral("SerLCR1"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     auto* picture = qv::ui::makePicture(kCircuitPicture, QSize(240, 140));
 
     auto* top = new QHBoxLayout;

@@ -8,7 +8,7 @@ namespace qv::resonance {
 using namespace ser_lcr_ids;
 
 SerLcrPage::SerLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(204, QStringLiteral("SerLCR"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     LcrPageLayout layout;
     layout.calculated = {{kCalcL, "L", kL}, {kCalcC, "C", kC}, {kCalcF, "F(Freq)", kF}};
     layout.fixed = {{kFixedQ, "Q", kQ}, {kFixedR, "R", kR}, {kFixedDeltaF, "DeltaF", kDeltaF}};
