@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "core/unit_selector.h"
-#include "resonance/unit_labels_page.h"
+#include "ui/page_sections.h"
 #include "ui/page_widgets.h"
 #include "ui/svg_picture.h"
 
@@ -177,7 +177,7 @@ ComplexPage::ComplexPage(qv::ui::HostFactory& hosts, QWidget* parent)
     auto* page = new QVBoxLayout(this);
     page->addLayout(top, 1);
     page->addWidget(unitsGroup(this));
-    putUnitsBeside(this, *model_.fieldCatalogue());
+    qv::ui::putUnitsBeside(this, *model_.fieldCatalogue());
 
     bind(model_);
 }

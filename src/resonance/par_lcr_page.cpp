@@ -1,7 +1,8 @@
 #include "resonance/par_lcr_page.h"
 
 #include "resonance/lcr_page.h"
-#include "resonance/unit_labels_page.h"
+
+#include "ui/page_sections.h"
 
 namespace qv::resonance {
 
@@ -35,7 +36,7 @@ ParLcrPage::ParLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
     layout.graphView.showGraph = kShowGraph;
     layout.graphView.createFile = kCreateFile;
     layOutLcrPage(this, layout);
-    putUnitsBeside(this, *model_.fieldCatalogue());
+    qv::ui::putUnitsBeside(this, *model_.fieldCatalogue());
     bind(model_);
 }
 
