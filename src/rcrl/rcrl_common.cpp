@@ -197,17 +197,7 @@ void RcRlModel::writeFields() {
                                               {ids.pointPhase, phase_},
                                               {ids.pointReactance, reactance_}};
     for (const auto& [id, value] : rounded) form_.setText(id, format("%1.4g", value));
-    markStale(form_, std::vector<int>(stale_.begin(), stale_.end()));
-}
-
-void RcRlModel::markResultsStale(const std::vector<int>& ids) {
-    stale_.insert(ids.begin(), ids.end());
-    markStale(form_, ids);
-}
-
-void RcRlModel::showAsInput(int id, const std::string& text) {
-    stale_.erase(id);
-    if (form_.text(id) == kStaleText) form_.setText(id, text);
+    stale_.show(form_);
 }
 
 void RcRlModel::updateMultipliers() {
@@ -222,7 +212,7 @@ void RcRlModel::selectVariant(int variant) {
     const RcRlIds& ids = circuit_.ids;
     variant_ = variant;
     // |XC| or |XL| does not depend on the network; |U1| and its phase do.
-    if (variant_ != before) markResultsStale({ids.pointMagnitude, ids.pointPhase});
+    if (variant_ != before) stale_.add(form_, {ids.pointMagnitude, ids.pointPhase});
     form_.setRadioIndex(ids.variants, variant_);
     StateTable::oneOf(ids.pictures, ControlProperty::Visible, true).apply(form_, variant_);
     if (variant_ >= 0 && static_cast<size_t>(variant_) < circuit_.fLabels.size())
@@ -241,9 +231,9 @@ void RcRlModel::chooseUnknown(int unknown) {
     for (int i = 0; i < 3; ++i) {
         const auto& [id, value] = values[i];
         if (i == unknown_)
-            markResultsStale({id});
+            stale_.add(form_, {id});
         else
-            showAsInput(id, format("%1.4g", value));
+            stale_.showAsInput(form_, id, format("%1.4g", value));
     }
 }
 
@@ -257,9 +247,9 @@ void RcRlModel::calculateCharacteristic() {
             return;
         }
         switch (unknown) {
-            case Unknown::R: r_ = *value; stale_.erase(circuit_.ids.r); break;
-            case Unknown::X: x_ = *value; stale_.erase(circuit_.ids.x); break;
-            case Unknown::F: f_ = *value; stale_.erase(circuit_.ids.f); break;
+            case Unknown::R: r_ = *value; stale_.computed({circuit_.ids.r}); break;
+            case Unknown::X: x_ = *value; stale_.computed({circuit_.ids.x}); break;
+            case Unknown::F: f_ = *value; stale_.computed({circuit_.ids.f}); break;
         }
     }
     writeFields();
@@ -281,7 +271,7 @@ void RcRlModel::calculatePoint() {
     magnitude_ = p.magnitude;
     phase_ = p.phase;
     reactance_ = p.reactance / kR_;
-    for (int id : {circuit_.ids.pointMagnitude, circuit_.ids.pointPhase, circuit_.ids.pointReactance}) stale_.erase(id);
+    stale_.computed({circuit_.ids.pointMagnitude, circuit_.ids.pointPhase, circuit_.ids.pointReactance});
     writeFields();
 }
 
@@ -328,8 +318,8 @@ void RcRlModel::updateTransientType() {
     if (!readFields()) return;
     transient_->applyType(form_);
     if (type == transient_->type() && mode == transient_->mode()) return;
-    markResultsStale(transient_->fieldsUsedAs(FieldUse::Out));
-    for (int id : transient_->fieldsUsedAs(FieldUse::In)) showAsInput(id, transient_->shownText(id, kR_, kX_));
+    stale_.add(form_, transient_->fieldsUsedAs(FieldUse::Out));
+    for (int id : transient_->fieldsUsedAs(FieldUse::In)) stale_.showAsInput(form_, id, transient_->shownText(id, kR_, kX_));
 }
 
 void RcRlModel::calculateTransient() {
@@ -339,7 +329,7 @@ void RcRlModel::calculateTransient() {
         host_.message(message);
         return;
     }
-    for (int id : transient_->fieldsUsedAs(FieldUse::Out)) stale_.erase(id);
+    stale_.computed(transient_->fieldsUsedAs(FieldUse::Out));
     writeFields();
 }
 

@@ -17,6 +17,7 @@
 #include "core/graph_choice.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
+#include "core/stale_results.h"
 #include "core/sweep_columns.h"
 #include "core/sweep_file.h"
 #include "core/unit_scale.h"
@@ -147,11 +148,6 @@ private:
     PointResponse responseAt(double frequencyShown, bool inPhaseUnit = true) const;
     SweepFileUnits sweepFileUnits() const;
 
-    // Results not computed in the modes now in force show the stale mark
-    // until a calculation gives them again; they keep it through later writes.
-    void markResultsStale(const std::vector<int>& ids);
-    // A field that has become an input shows its value again instead of the mark.
-    void showAsInput(int id, const std::string& text);
 
     PageHost& host_;
     const RcRlCircuit& circuit_;
@@ -159,7 +155,8 @@ private:
     Form form_;
     FieldCatalogue catalogue_;
     Exchange exchange_;
-    std::set<int> stale_;
+    // Results not computed in the modes now in force: they keep the mark through later writes.
+    StaleResults stale_;
 
     int variant_ = 0;
     int unknown_ = 2;

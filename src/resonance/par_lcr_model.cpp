@@ -175,7 +175,7 @@ bool ParLcrModel::readFields() { return readLcrFields(exchange_, written_.forRea
 
 void ParLcrModel::writeFields() {
     writeLcrFields(exchange_, form_, units_);
-    markStale(form_, std::vector<int>(stale_.begin(), stale_.end()));
+    stale_.show(form_);
     written_.remember(form_, kNumericIds);
 }
 
@@ -210,13 +210,9 @@ void ParLcrModel::modeClicked() {
         // No result outlives the mode it was computed in; inputs keep their
         // text, and one marked "--" in a mode passed through shows its value again.
         const std::vector<int> results = resultIds();
-        const std::set<int> wasStale = stale_;
-        stale_ = std::set<int>(results.begin(), results.end());
         Form written = form_;
         exchange_.write(written);
-        for (int id : wasStale)
-            if (!stale_.count(id)) form_.setText(id, written.text(id));
-        markStale(form_, results);
+        stale_.waitOnly(form_, results, written);
     }
     setReadOnlyStates();
 }
@@ -282,7 +278,7 @@ bool ParLcrModel::resonance() {
     }
     if (fix == Fixed::Q) r_ = w_.R / units_.multR;
     for (int id : resultIds())
-        if (!isPointResult(id)) stale_.erase(id);
+        if (!isPointResult(id)) stale_.computed({id});
     writeFields();
     return true;
 }
@@ -318,7 +314,7 @@ void ParLcrModel::pointCommand() {
     results_[kResultModZ] = format("%.4g", p.modZ / units_.multR);
     results_[kResultPhase] = format("%.4g", phaseInUnit(p.phase, phaseUnit_));
     results_[kResultIcI0] = format("%.4g", p.icI0);
-    for (size_t i = 0; i < kPointResultCount; ++i) stale_.erase(kResultIds[i]);
+    stale_.computed(std::vector<int>(kResultIds, kResultIds + kPointResultCount));
     writeFields();
 }
 

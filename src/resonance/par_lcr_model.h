@@ -18,6 +18,7 @@
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
+#include "core/stale_results.h"
 #include "resonance/lcr_sweep.h"
 #include "resonance/lcr_units.h"
 #include "resonance/page_written_texts.h"
@@ -163,7 +164,7 @@ private:
     Exchange exchange_;         // every field, in the order the tab reads them
     PageWrittenTexts written_;
     // The results not computed since the mode changed: they show "--".
-    std::set<int> stale_;
+    StaleResults stale_;
 
     // Display values, as the fields show them.
     double l_ = 1, c_ = 1, f_ = 1, q_ = 1, r_ = 1;

@@ -133,7 +133,7 @@ bool SerLcrModel::readFields() { return readLcrFields(exchange_, written_.forRea
 
 void SerLcrModel::writeFields() {
     writeLcrFields(exchange_, form_, units_);
-    markStale(form_, std::vector<int>(stale_.begin(), stale_.end()));
+    stale_.show(form_);
     written_.remember(form_, kNumericIds);
 }
 
@@ -159,13 +159,9 @@ void SerLcrModel::modeClicked() {
         // No result outlives the mode it was computed in; inputs keep their
         // text, and one marked "--" in a mode passed through shows its value again.
         const std::vector<int> results = resultIds(calculated_, fixed_);
-        const std::set<int> wasStale = stale_;
-        stale_ = std::set<int>(results.begin(), results.end());
         Form written = form_;
         exchange_.write(written);
-        for (int id : wasStale)
-            if (!stale_.count(id)) form_.setText(id, written.text(id));
-        markStale(form_, results);
+        stale_.waitOnly(form_, results, written);
     }
     setReadOnlyStates(calculated_, fixed_);
 }
@@ -250,7 +246,7 @@ bool SerLcrModel::resonance() {
     if (fix != Fixed::DeltaF) deltaF_ = w_.deltaF / units_.multF;
     rhoShown_ = std::sqrt(w_.L) / std::sqrt(w_.C) / units_.multR;
     for (int id : resultIds(calculated_, fixed_))
-        if (std::find(std::begin(kResultIds), std::end(kResultIds), id) == std::end(kResultIds)) stale_.erase(id);
+        if (std::find(std::begin(kResultIds), std::end(kResultIds), id) == std::end(kResultIds)) stale_.computed({id});
     writeFields();
     return true;
 }
@@ -279,7 +275,7 @@ void SerLcrModel::pointCommand() {
     results_[3] = format("%.4g", phaseInUnit(p.phase, phaseUnit_));
     results_[4] = format("%.4g", p.ucU0);
     shownPhaseUnit_ = phaseUnit_ == kPhaseDegrees ? kPhaseDegrees : kPhaseRadians;
-    for (int id : kResultIds) stale_.erase(id);
+    stale_.computed(std::vector<int>(std::begin(kResultIds), std::end(kResultIds)));
     writeFields();
 }
 
@@ -296,7 +292,7 @@ void SerLcrModel::phaseUnitClicked() {
     // The shown text is converted only when its unit really changes: a second
     // click on the checked radio would otherwise convert it once more. A
     // phase not computed in the present mode stays "--".
-    if (stale_.count(kPointPhase)) {
+    if (stale_.waiting(kPointPhase)) {
         results_[3] = kStaleText;
     } else if (now != shownPhaseUnit_) {
         double shown = readDouble(form_.text(kPointPhase));
