@@ -34,8 +34,6 @@ const int kResultIds[ParLcrModel::kResultCount] = {kPointImZ, kPointReZ, kPointM
                                                    kF0,       kZmax,     kFZmax,     kFLow,       kFHigh};
 constexpr size_t kPointResultCount = ParLcrModel::kResultRho;
 bool isPointResult(int id) { return std::find(kResultIds, kResultIds + kPointResultCount, id) != kResultIds + kPointResultCount; }
-// The fields the page writes numbers into.
-const std::vector<int> kNumericIds = {kL, kC, kF, kQ, kR, kPointFreq, kStart, kEnd, kPoints};
 
 // By graph-content radio: |Z| in ohms, the phase in the selected unit, Ic/I0.
 const GraphChoice kGraphChoices[] = {
@@ -171,12 +169,11 @@ void ParLcrModel::command(int id) {
     }
 }
 
-bool ParLcrModel::readFields() { return readLcrFields(exchange_, written_.forReading(form_), host_, units_); }
+bool ParLcrModel::readFields() { return readLcrFields(exchange_, form_, host_, units_); }
 
 void ParLcrModel::writeFields() {
     writeLcrFields(exchange_, form_, units_);
     stale_.show(form_);
-    written_.remember(form_, kNumericIds);
 }
 
 ParLcrModel::Calculated ParLcrModel::calculatedOf(int index) {

@@ -26,10 +26,6 @@ const std::vector<int> kScaleRadios = {kScaleLin, kScaleLog};
 const std::vector<int> kPhaseRadios = {kRadians, kDegrees};
 const std::vector<int> kGraphRadios = {kGraphZPhase, kGraphUcPhase, kGraphZUc};
 const int kResultIds[5] = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointUcU0};
-// The fields the page writes numbers into.
-const std::vector<int> kNumericIds = {kL,         kC,         kF,         kQ,          kR,         kDeltaF,
-                                      kPointFreq, kPointImZ,  kPointReZ,  kPointModZ,  kPointPhase, kPointUcU0,
-                                      kStart,     kEnd,       kPoints,    kRho};
 
 // By graph-content radio: |Z| in ohms, the phase in the selected unit, Uc/U0.
 const GraphChoice kGraphChoices[] = {
@@ -129,12 +125,11 @@ void SerLcrModel::command(int id) {
     }
 }
 
-bool SerLcrModel::readFields() { return readLcrFields(exchange_, written_.forReading(form_), host_, units_); }
+bool SerLcrModel::readFields() { return readLcrFields(exchange_, form_, host_, units_); }
 
 void SerLcrModel::writeFields() {
     writeLcrFields(exchange_, form_, units_);
     stale_.show(form_);
-    written_.remember(form_, kNumericIds);
 }
 
 std::vector<int> SerLcrModel::resultIds(int calculated, int fixed) const {

@@ -20,7 +20,6 @@
 #include "core/stale_results.h"
 #include "resonance/lcr_sweep.h"
 #include "resonance/lcr_units.h"
-#include "resonance/page_written_texts.h"
 
 namespace qv::resonance {
 
@@ -137,7 +136,6 @@ private:
     Form form_;
     FieldCatalogue catalogue_;  // the quantity and unit of every numeric field
     Exchange exchange_;         // every field, in the order the tab reads them
-    PageWrittenTexts written_;
     // The results not computed since the mode changed: they show "--".
     StaleResults stale_;
 
