@@ -168,7 +168,11 @@ Exchange& Exchange::selection(int id, int& member) {
 }
 
 Exchange& Exchange::unit(const UnitControl& control, int& index) {
-    if (control.radios) return radio(control.ids, index);
+    switch (control.kind) {
+        case UnitControl::Kind::Radios: return radio(control.ids, index);
+        case UnitControl::Kind::CheckBox: return check(control.ids.empty() ? 0 : control.ids.front(), index);
+        case UnitControl::Kind::Combo: break;
+    }
     return selection(control.ids.empty() ? 0 : control.ids.front(), index);
 }
 
