@@ -86,7 +86,8 @@ std::vector<BaseUnit> baseUnits(Quantity quantity) {
             return {{U"\u03A9"}, {U"\u2126"}, {U"Ohm"}, {U"ohm"}, {U"Om"}, {U"Ом"}, {U"ом"}};
         case Quantity::Conductance: return {{U"S"}, {U"См"}};
         case Quantity::Capacitance: return {{U"F"}, {U"Ф"}};
-        case Quantity::Inductance: return {{U"H"}, {U"Гн"}};
+        // "G" is the henry as the RL tab labels it ("uG", "mG", "G").
+        case Quantity::Inductance: return {{U"H"}, {U"Гн"}, {U"G"}};
         case Quantity::Frequency: return {{U"Hz"}, {U"Гц"}};
         case Quantity::Time: return {{U"s"}, {U"с"}, {U"сек"}};
         case Quantity::Voltage: return {{U"V"}, {U"В"}};
