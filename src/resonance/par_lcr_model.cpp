@@ -323,25 +323,21 @@ LcrSweepContent ParLcrModel::sweepContent() {
     });
 }
 
-void ParLcrModel::graph() {
-    if (!readFields()) return;
+std::optional<LcrSweepContent> ParLcrModel::calculatedSweep() {
+    if (!readFields()) return std::nullopt;
+    // A refused resonance calculation has shown its message; the sweep then
+    // runs with the circuit of the last one that succeeded.
     resonance();
-    const bool circuitPositive = r_ > 0 && c_ > 0 && l_ > 0;
-    showLcrGraph(host_, graphChoiceAt(kGraphChoices, graphContent_), sweepContent(), units_.f, circuitPositive);
+    return sweepContent();
 }
 
-void ParLcrModel::createFile() {
-    createLcrSweepFile(
-        host_,
-        [this]() -> std::optional<LcrSweepContent> {
-            if (!readFields()) return std::nullopt;
-            // A refused resonance calculation has shown its message; the sweep
-            // then runs with the circuit of the last one that succeeded, as the
-            // point and graph commands do.
-            resonance();
-            return sweepContent();
-        },
-        kLcrMaxPoints);
+void ParLcrModel::graph() {
+    const std::optional<LcrSweepContent> sweep = calculatedSweep();
+    if (!sweep) return;
+    const bool circuitPositive = r_ > 0 && c_ > 0 && l_ > 0;
+    showLcrGraph(host_, graphChoiceAt(kGraphChoices, graphContent_), *sweep, units_.f, circuitPositive);
 }
+
+void ParLcrModel::createFile() { createLcrSweepFile(host_, [this] { return calculatedSweep(); }, kLcrMaxPoints); }
 
 }  // namespace qv::resonance

@@ -10,6 +10,7 @@
 // graph window or into a tab-separated file.
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,6 +154,8 @@ private:
     void createFile();
     // The sweep of the "Graph View" fields through the circuit as last calculated.
     LcrSweepContent sweepContent();
+    // The fields read and the resonance calculated, the sweep; nothing after a refused read.
+    std::optional<LcrSweepContent> calculatedSweep();
 
     static Calculated calculatedOf(int index);
     static Fixed fixedOf(int index);

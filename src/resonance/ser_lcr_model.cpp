@@ -308,22 +308,21 @@ LcrSweepContent SerLcrModel::sweepContent() {
     });
 }
 
-void SerLcrModel::graph() {
-    if (!readFields()) return;
+std::optional<LcrSweepContent> SerLcrModel::calculatedSweep() {
+    if (!readFields()) return std::nullopt;
+    // A refused resonance calculation has shown its message; the sweep then
+    // runs with the circuit of the last one that succeeded.
     resonance();
-    const bool circuitPositive = r_ > 0 && c_ > 0 && l_ > 0;
-    showLcrGraph(host_, graphChoiceAt(kGraphChoices, graphContent_), sweepContent(), units_.f, circuitPositive);
+    return sweepContent();
 }
 
-void SerLcrModel::createFile() {
-    createLcrSweepFile(
-        host_,
-        [this]() -> std::optional<LcrSweepContent> {
-            if (!readFields()) return std::nullopt;
-            resonance();
-            return sweepContent();
-        },
-        kLcrMaxPoints);
+void SerLcrModel::graph() {
+    const std::optional<LcrSweepContent> sweep = calculatedSweep();
+    if (!sweep) return;
+    const bool circuitPositive = r_ > 0 && c_ > 0 && l_ > 0;
+    showLcrGraph(host_, graphChoiceAt(kGraphChoices, graphContent_), *sweep, units_.f, circuitPositive);
 }
+
+void SerLcrModel::createFile() { createLcrSweepFile(host_, [this] { return calculatedSweep(); }, kLcrMaxPoints); }
 
 }  // namespace qv::resonance

@@ -9,6 +9,7 @@
 // the graph window or writes the sweep into a tab-separated file.
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,6 +126,8 @@ private:
     void createFile();
     // The sweep of the "Graph View" fields through the circuit as last calculated.
     LcrSweepContent sweepContent();
+    // The fields read and the resonance calculated, the sweep; nothing after a refused read.
+    std::optional<LcrSweepContent> calculatedSweep();
 
     // Fills the working point for f in hertz; false without computing when f <= 0.
     bool computePoint(double f);
