@@ -14,6 +14,11 @@
 
 namespace qv::resonance {
 
+// The refusal of a circuit value that is not above 0, on both LCR tabs.
+namespace lcr_messages {
+inline const char* const kNotPositive = "Zero or negative parameters value";
+}  // namespace lcr_messages
+
 // The range of the "NumPoints" field.
 inline constexpr int kLcrMinPoints = 2;
 inline constexpr int kLcrMaxPoints = 10000;

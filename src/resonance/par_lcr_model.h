@@ -74,7 +74,7 @@ inline constexpr int kFormulasDialog = 145;  // "Параллельный кон
 
 // The messages of the tab.
 namespace par_lcr_messages {
-inline const char* const kNotPositive = "Zero or negative parameters value";
+using lcr_messages::kNotPositive;
 }
 
 // Band figures of the circuit, from the loss figure d = (R / rho)^2.

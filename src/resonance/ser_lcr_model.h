@@ -69,7 +69,7 @@ inline constexpr int kFormulasDialog = 147;  // "Последовательны�
 }  // namespace ser_lcr_ids
 
 namespace ser_lcr_messages {
-inline const char* const kNotPositive = "Zero or negative parameters value";
+using lcr_messages::kNotPositive;
 }  // namespace ser_lcr_messages
 
 // The impedance of the series circuit and its capacitor voltage ratio at one
