@@ -51,11 +51,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         runner = std::make_unique<qv::app::ScriptRunner>(std::move(*lines));
-        qv::ui::setAutomationObserver(runner.get());
         QApplication::setQuitOnLastWindowClosed(false);
     }
 
-    qv::app::QtHostFactory hosts;
+    qv::app::QtHostFactory hosts(runner.get());
     int result = 0;
     {
         qv::app::MainSheet sheet(hosts);
@@ -66,6 +65,5 @@ int main(int argc, char** argv) {
         }
         result = QApplication::exec();
     }
-    qv::ui::setAutomationObserver(nullptr);
     return runner ? runner->exitCode() : result;
 }
