@@ -47,6 +47,7 @@ void SvgPicture::load() {
     if (svg.isEmpty() || !renderer_.load(recolouredSvg(svg, p.color(QPalette::Text), p.color(QPalette::Base))))
         renderer_.load(QByteArray());
     renderer_.setAspectRatioMode(Qt::KeepAspectRatio);
+    drawn_ = QPixmap();
     update();
 }
 
@@ -61,7 +62,20 @@ QSize SvgPicture::sizeHint() const {
 }
 
 void SvgPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (pixels.isEmpty()) return;
+    if (drawn_.isNull() || drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio) {
+        drawn_ = QPixmap(pixels);
+        drawn_.setDevicePixelRatio(ratio);
+        drawn_.fill(Qt::transparent);
+        QPainter painter(&drawn_);
+        draw(painter);
+    }
+    QPainter(this).drawPixmap(0, 0, drawn_);
+}
+
+void SvgPicture::draw(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
     QPainterPath path;
