@@ -65,7 +65,14 @@ void SvgPicture::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (pixels.isEmpty()) return;
-    if (drawn_.isNull() || drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio) {
+    // The card takes the colours of the widget's present colour group
+    // (enabled, disabled, inactive): a change of those draws it anew.
+    const QRgb card = palette().color(QPalette::Base).rgba();
+    const QRgb edge = palette().color(QPalette::Mid).rgba();
+    if (drawn_.isNull() || drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio || drawnCard_ != card ||
+        drawnEdge_ != edge) {
+        drawnCard_ = card;
+        drawnEdge_ = edge;
         drawn_ = QPixmap(pixels);
         drawn_.setDevicePixelRatio(ratio);
         drawn_.fill(Qt::transparent);

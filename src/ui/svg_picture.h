@@ -33,6 +33,8 @@ private:
     // the dearest part of painting a page, so it is done once for each size,
     // screen scale, palette and picture, not at every repaint.
     QPixmap drawn_;
+    QRgb drawnCard_ = 0;
+    QRgb drawnEdge_ = 0;
 };
 
 // The SVG text with black given as ink and white as paper (in stroke and fill
