@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Varnex");
     QApplication::setApplicationName("Quorvit");
-    QApplication::setWindowIcon(qv::ui::resourceIcon(128));
+    QApplication::setWindowIcon(qv::ui::windowIcon());
     // Qt sets the user's locale; number texts must not follow it.
     std::setlocale(LC_NUMERIC, "C");
 

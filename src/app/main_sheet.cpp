@@ -59,7 +59,7 @@ MainSheet::MainSheet(ui::HostFactory& hosts, QWidget* parent)
     setWindowTitle("Quorvit. v7.4 (2018)");
     // The sheet's tab control has the framework's id for it.
     tabs_->setObjectName("12320");
-    setWindowIcon(ui::resourceIcon(128));
+    setWindowIcon(ui::windowIcon());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(tabs_);
