@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "core/translation.h"
+
 namespace qv::geometry {
 
 namespace geometry_ids {
@@ -56,41 +58,45 @@ inline constexpr std::array<int, 6> kRectLabels = {kRectLabel1, kRectLabel2, kRe
 }  // namespace geometry_ids
 
 namespace geometry_captions {
-inline const char* const kCircleGroup = "Окружность, сфера";
-inline const char* const kPolarGroup = "Декартовы и полярные координаты";
-inline const char* const kRectangleGroup = "Прямоугольник, квадрат";
-inline const char* const kGivenParameter = "Задаваемый параметр";
-inline const char* const kGivenParameters = "Задаваемые параметры";
+inline const char* const kCircleGroup = QV_TR("Окружность, сфера");
+inline const char* const kPolarGroup = QV_TR("Декартовы и полярные координаты");
+inline const char* const kRectangleGroup = QV_TR("Прямоугольник, квадрат");
+inline const char* const kGivenParameter = QV_TR("Задаваемый параметр");
+inline const char* const kGivenParameters = QV_TR("Задаваемые параметры");
 inline const char* const kCalculate = "Calculate";
-inline const char* const kFormulas = "Формулы";
-inline const char* const kRadians = "Радианы";
-inline const char* const kSquare = "Квадрат";
-inline const char* const kPolarNoteDegrees = "градусы\n(-180..+180)";
-inline const char* const kPolarNoteRadians = "Радианы\n(-pi..+pi)";
+inline const char* const kFormulas = QV_TR("Формулы");
+inline const char* const kRadians = QV_TR("Радианы");
+inline const char* const kSquare = QV_TR("Квадрат");
+inline const char* const kPolarNoteDegrees = QV_TR("градусы\n(-180..+180)");
+inline const char* const kPolarNoteRadians = QV_TR("Радианы\n(-pi..+pi)");
 
 inline constexpr std::array<const char*, 6> kCircleItems = {
-    "Радиус", "Диаметр", "Длина окружности", "Площадь круга", "Площ. поверхн. сферы", "Объем сферы"};
+    QV_TR("Радиус"),        QV_TR("Диаметр"),              QV_TR("Длина окружности"),
+    QV_TR("Площадь круга"), QV_TR("Площ. поверхн. сферы"), QV_TR("Объем сферы")};
 inline constexpr std::array<const char*, 6> kPolarItems = {
     "X,Y --> R,F", "R,F --> X,Y", "R,X --> F,Y(+/-)", "R,Y --> F,X(+/-)", "F,X --> R,Y", "F,Y --> R,X"};
 inline constexpr std::array<const char*, 4> kPolarLabels = {"X", "Y", "R", "F"};
 inline constexpr std::array<const char*, 10> kRectangleItems = {
-    "Стороны",
-    "Сторона и диагональ",
-    "Сторона и угол к диаг.",
-    "Сторона и периметр",
-    "Сторона и площадь",
-    "Диагональ и угол к диаг.",
-    "Диагональ и периметр",
-    "Диагональ и площадь",
-    "Угол к диаг. и периметр",
-    "Угол к диаг. и площадь",
+    QV_TR("Стороны"),
+    QV_TR("Сторона и диагональ"),
+    QV_TR("Сторона и угол к диаг."),
+    QV_TR("Сторона и периметр"),
+    QV_TR("Сторона и площадь"),
+    QV_TR("Диагональ и угол к диаг."),
+    QV_TR("Диагональ и периметр"),
+    QV_TR("Диагональ и площадь"),
+    QV_TR("Угол к диаг. и периметр"),
+    QV_TR("Угол к диаг. и площадь"),
 };
-inline constexpr std::array<const char*, 4> kSquareItems = {"Сторона", "Диагональ", "Периметр", "Площадь"};
+inline constexpr std::array<const char*, 4> kSquareItems = {QV_TR("Сторона"), QV_TR("Диагональ"),
+                                                            QV_TR("Периметр"), QV_TR("Площадь")};
 
 // Labels of the six rectangle fields in each layout.
 inline constexpr std::array<const char*, 6> kRectangleLabels = {
-    "Сторона 1", "Сторона 2", "Диагональ", "Угол к диаг.(F)", "Периметр", "Площадь"};
-inline constexpr std::array<const char*, 6> kSquareLabels = {"Сторона", "Диагональ", "Периметр", "Площадь", "", ""};
+    QV_TR("Сторона 1"),       QV_TR("Сторона 2"), QV_TR("Диагональ"),
+    QV_TR("Угол к диаг.(F)"), QV_TR("Периметр"),  QV_TR("Площадь")};
+inline constexpr std::array<const char*, 6> kSquareLabels = {
+    QV_TR("Сторона"), QV_TR("Диагональ"), QV_TR("Периметр"), QV_TR("Площадь"), "", ""};
 }  // namespace geometry_captions
 
 }  // namespace qv::geometry

@@ -9,44 +9,47 @@
 // that the refusal function has passed; they never convert a double to an
 // integer, so any input (also NaN and infinities) just gives doubles.
 
+#include "core/translation.h"
+
 namespace qv::geometry {
 
 // The refusals, exactly as the message boxes show them.
 namespace geometry_messages {
-inline const char* const kCircleArea = "Error: Площадь окружности не положительная";
-inline const char* const kSphereSurface = "Error: Площадь поверхности сферы не положительная";
-inline const char* const kSphereVolume = "Error: Объем сферы не положителен";
+inline const char* const kCircleArea = QV_TR("Error: Площадь окружности не положительная");
+inline const char* const kSphereSurface = QV_TR("Error: Площадь поверхности сферы не положительная");
+inline const char* const kSphereVolume = QV_TR("Error: Объем сферы не положителен");
 
-inline const char* const kAngleRange = "Error: Угол за пределами +/- 180";
-inline const char* const kRadiusNegativeRF = "Error: Радиус не Радиус отрицателен";
-inline const char* const kRadiusNegative = "Error: Радиус отрицателен";
-inline const char* const kXBeyondRadius = "Error: Координата X больше радиуса";
-inline const char* const kYBeyondRadius = "Error: Координата Y больше радиуса";
-inline const char* const kAngle90 = "Error: Угол равен +/-90";
-inline const char* const kNoSolutionX = "Error: Нет решений при |F|>90 и X>0\nи при |F|<90 и X<0;";
-inline const char* const kAngle0or180 = "Error: Угол равен 0 или +/-180";
-inline const char* const kNoSolutionY = "Error: Нет решений при F>0 и Y<0\nи при F <0.0 и Y>0;";
+inline const char* const kAngleRange = QV_TR("Error: Угол за пределами +/- 180");
+inline const char* const kRadiusNegativeRF = QV_TR("Error: Радиус не Радиус отрицателен");
+inline const char* const kRadiusNegative = QV_TR("Error: Радиус отрицателен");
+inline const char* const kXBeyondRadius = QV_TR("Error: Координата X больше радиуса");
+inline const char* const kYBeyondRadius = QV_TR("Error: Координата Y больше радиуса");
+inline const char* const kAngle90 = QV_TR("Error: Угол равен +/-90");
+inline const char* const kNoSolutionX = QV_TR("Error: Нет решений при |F|>90 и X>0\nи при |F|<90 и X<0;");
+inline const char* const kAngle0or180 = QV_TR("Error: Угол равен 0 или +/-180");
+inline const char* const kNoSolutionY = QV_TR("Error: Нет решений при F>0 и Y<0\nи при F <0.0 и Y>0;");
 
-inline const char* const kSides = "Стороны не положительны";
-inline const char* const kSideDiagonal = "Сторона или диагональ не положительны";
-inline const char* const kSideAboveDiagonal = "Сторона больше диагонали";
-inline const char* const kSideAngle = "Сторона или угол не положительны или угол больше или равен 90 град.";
-inline const char* const kSidePerimeter = "Сторона или периметр не положительны";
-inline const char* const kPerimeterBelowSides = " Периметр меньше удвоенной стороны";
-inline const char* const kSideArea = "Сторона или площадь не положительны";
-inline const char* const kDiagonalAngle = "Диагональ или угол не положительны или угол больше или равен 90 град.";
-inline const char* const kDiagonalPerimeter = "Диагональ или периметр не положительны";
+inline const char* const kSides = QV_TR("Стороны не положительны");
+inline const char* const kSideDiagonal = QV_TR("Сторона или диагональ не положительны");
+inline const char* const kSideAboveDiagonal = QV_TR("Сторона больше диагонали");
+inline const char* const kSideAngle = QV_TR("Сторона или угол не положительны или угол больше или равен 90 град.");
+inline const char* const kSidePerimeter = QV_TR("Сторона или периметр не положительны");
+inline const char* const kPerimeterBelowSides = QV_TR(" Периметр меньше удвоенной стороны");
+inline const char* const kSideArea = QV_TR("Сторона или площадь не положительны");
+inline const char* const kDiagonalAngle =
+    QV_TR("Диагональ или угол не положительны или угол больше или равен 90 град.");
+inline const char* const kDiagonalPerimeter = QV_TR("Диагональ или периметр не положительны");
 inline const char* const kDiagonalOutsidePerimeter =
-    "Диагональ больше чем 0.5*периметраили меньше 0.5*периметра/sqrt(2) - нет решения";
-inline const char* const kDiagonalArea = "Диагональ или площадь не положительны";
-inline const char* const kDiagonalBelowArea = "Диагональ менее sqrt(2.0*площадь) - нет решения";
-inline const char* const kPerimeterAngle = "Периметр или угол не положительны или угол больше 90 град.";
-inline const char* const kAreaAngle = "Площадь или угол не положительны или угол больше или равен 90 град.";
+    QV_TR("Диагональ больше чем 0.5*периметраили меньше 0.5*периметра/sqrt(2) - нет решения");
+inline const char* const kDiagonalArea = QV_TR("Диагональ или площадь не положительны");
+inline const char* const kDiagonalBelowArea = QV_TR("Диагональ менее sqrt(2.0*площадь) - нет решения");
+inline const char* const kPerimeterAngle = QV_TR("Периметр или угол не положительны или угол больше 90 град.");
+inline const char* const kAreaAngle = QV_TR("Площадь или угол не положительны или угол больше или равен 90 град.");
 
-inline const char* const kSquareSide = "Сторона не положительна";
-inline const char* const kSquareDiagonal = "Диагональ не положительна";
-inline const char* const kSquarePerimeter = "Периметр не положителен";
-inline const char* const kSquareArea = "Площадь не положительна";
+inline const char* const kSquareSide = QV_TR("Сторона не положительна");
+inline const char* const kSquareDiagonal = QV_TR("Диагональ не положительна");
+inline const char* const kSquarePerimeter = QV_TR("Периметр не положителен");
+inline const char* const kSquareArea = QV_TR("Площадь не положительна");
 }  // namespace geometry_messages
 
 // ---- Circle and sphere ----
