@@ -422,6 +422,24 @@ bool namesTab(int tab, const std::string& name) {
     const QString& caption = table[static_cast<size_t>(tab)].caption;
     return caption.toStdString() == name || ui::englishText(caption).toStdString() == name;
 }
+// A window is named by its caption in either language: the title shown, its
+// English when it shows the source (Russian), or a source whose English it
+// shows. A title composed of pieces ("Справка Quorvit: RC цепи") is compared
+// piece by piece.
+bool namesPiece(const QString& shown, const QString& given) {
+    return shown == given || ui::englishText(shown) == given || ui::englishText(given) == shown;
+}
+
+bool namesWindow(const QString& title, const std::string& name) {
+    const QString given = QString::fromStdString(name);
+    if (namesPiece(title, given)) return true;
+    const QString separator = QStringLiteral(": ");
+    const QStringList shownPieces = title.split(separator), givenPieces = given.split(separator);
+    if (shownPieces.size() < 2 || shownPieces.size() != givenPieces.size()) return false;
+    for (qsizetype i = 0; i < shownPieces.size(); ++i)
+        if (!namesPiece(shownPieces[i], givenPieces[i])) return false;
+    return true;
+}
 }  // namespace
 
 std::string ScriptRunner::doTab(const std::vector<std::string>& w) {
@@ -763,7 +781,7 @@ std::string ScriptRunner::doUse(const std::vector<std::string>& w) {
         return {};
     }
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible() || str(top->windowTitle()) != w[1]) continue;
+        if (!top->isVisible() || !namesWindow(top->windowTitle(), w[1])) continue;
         if (modal && top != modal) return "a modal window is open";
         if (!modal) used_ = top;
         return {};
