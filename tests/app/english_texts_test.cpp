@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <initializer_list>
+#include <vector>
 
 #include "app/about_dialog.h"
 #include "app/main_sheet.h"
@@ -35,13 +37,52 @@ namespace {
 
 // The tabs (by source caption) whose folders are translated. Add a tab here
 // when its folder's .ts is finished; the test then holds its page to it.
-const char* const kTranslatedTabs[] = {"Units"};
+const char* const kTranslatedTabs[] = {
+    "Units",
+    "Geometry",
+    "Calc",
+};
+
+// What a tab shows in its other modes: each step is a click on a check box or
+// button, or a selection in a combo, after which the page is checked again.
+struct ModeStep {
+    int id;
+    int item;  // the item to select in combo id; -1 clicks control id
+};
+struct TabModes {
+    const char* caption;
+    std::vector<ModeStep> steps;
+};
+
+std::vector<ModeStep> everyItem(int combo, int count) {
+    std::vector<ModeStep> steps;
+    for (int i = 0; i < count; ++i) steps.push_back({combo, i});
+    return steps;
+}
+
+std::vector<ModeStep> joined(std::initializer_list<std::vector<ModeStep>> parts) {
+    std::vector<ModeStep> steps;
+    for (const auto& part : parts) steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
+const std::vector<TabModes>& tabModes() {
+    static const std::vector<TabModes> modes = {
+        // Geometry: each given quantity of the circle, each polar mode, both
+        // angle units, each rectangle pair, then the square and its four items.
+        {"Geometry", joined({everyItem(1505, 6), everyItem(1507, 6), {{1512, -1}, {1529, -1}},
+                             everyItem(1515, 10), {{1514, -1}}, everyItem(1515, 4), {{1512, -1}, {1529, -1}}})},
+        // Calc: the variants of the keys (Zreg, InvFun, Hyp) and each radix.
+        {"Calc", {{1023, -1}, {1041, -1}, {1035, -1}, {1007, -1}, {1009, -1}, {1010, -1}, {1008, -1}}},
+    };
+    return modes;
+}
 
 // The formula windows of the translated tabs, by dialog number.
 const int kTranslatedFormulas[] = {206};
 
 // The help pages translated so far (the others are being rewritten).
-const char* const kTranslatedHelpPages[] = {"contents", "units"};
+const char* const kTranslatedHelpPages[] = {"contents", "units", "input", "calc", "geometry"};
 
 bool cyrillic(const QString& text) {
     static const QRegularExpression letters(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
@@ -121,6 +162,43 @@ TEST_F(EnglishTexts, SheetMenusAndTranslatedTabs) {
     }
     EXPECT_EQ(found, static_cast<int>(std::size(kTranslatedTabs)))
         << "a tab of kTranslatedTabs is not in the page table";
+    EXPECT_TRUE(offenders_.empty()) << offenders_.report();
+}
+
+// Every mode a translated tab can be put in, through its own controls.
+TEST_F(EnglishTexts, TranslatedTabsInEveryMode) {
+    qv::app::QtHostFactory hosts;
+    qv::app::MainSheet sheet(hosts);
+    sheet.show();
+    const auto& table = qv::app::pageTable();
+    for (const TabModes& tab : tabModes()) {
+        int index = -1;
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].caption == QString::fromUtf8(tab.caption)) index = static_cast<int>(i);
+        ASSERT_GE(index, 0) << tab.caption;
+        sheet.tabs()->setCurrentIndex(index);
+        QWidget* page = sheet.page(index);
+        ASSERT_NE(page, nullptr) << tab.caption;
+        for (const ModeStep& step : tab.steps) {
+            QWidget* control = page->findChild<QWidget*>(QString::number(step.id));
+            ASSERT_NE(control, nullptr) << tab.caption << " " << step.id;
+            QString where = QStringLiteral("tab %1 after %2").arg(QString::fromUtf8(tab.caption)).arg(step.id);
+            if (step.item < 0) {
+                auto* button = qobject_cast<QAbstractButton*>(control);
+                ASSERT_NE(button, nullptr) << step.id;
+                button->click();
+                where += QStringLiteral(" click");
+            } else {
+                auto* combo = qobject_cast<QComboBox*>(control);
+                ASSERT_NE(combo, nullptr) << step.id;
+                ASSERT_LT(step.item, combo->count()) << step.id;
+                combo->setCurrentIndex(step.item);
+                emit combo->activated(step.item);
+                where += QStringLiteral(" item %1").arg(step.item);
+            }
+            offenders_.checkTree(where, page);
+        }
+    }
     EXPECT_TRUE(offenders_.empty()) << offenders_.report();
 }
 
