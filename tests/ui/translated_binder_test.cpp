@@ -68,7 +68,11 @@ TEST_F(TranslatedBinder, DisambiguatedTextsAndPagesInEnglish) {
     // The models' pieces go through the same lookup.
     EXPECT_EQ(qv::withUnit("4.7", QV_TR("кОм")), "4.7 kΩ");
     EXPECT_EQ(qv::ui::localizedResource(":/help/units.html").toStdString(), ":/help/en/units.html");
-    EXPECT_EQ(qv::ui::localizedResource(":/help/calc.html").toStdString(), ":/help/calc.html");
+    // A picture without words has no English file: the one picture serves both languages.
+    EXPECT_EQ(qv::ui::localizedResource(":/pictures/geometry_polar.svg").toStdString(),
+              ":/pictures/geometry_polar.svg");
+    EXPECT_EQ(qv::ui::localizedResource(":/pictures/geometry_rectangle.svg").toStdString(),
+              ":/pictures/en/geometry_rectangle.svg");
 }
 
 }  // namespace
