@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "core/page_host.h"
 #include "ui/formula_dialog.h"
 #include "ui/formula_texts.h"
+#include "ui/help_pages.h"
 #include "ui/help_window.h"
 #include "ui/translation.h"
 #include "views/graph_window.h"
@@ -224,9 +226,17 @@ TEST_F(EnglishTexts, SharedWindows) {
         offenders_.check(QStringLiteral("save filter"), qv::ui::tr(description));
 
     qv::ui::HelpWindow help;
+    static const QRegularExpression picture(QStringLiteral("<img src=\"qrc:([^\"]+)\""));
     for (const char* page : kTranslatedHelpPages) {
         help.showPage(QString::fromUtf8(page));
         offenders_.checkTree(QStringLiteral("help ") + page, &help);
+        // The English page is whole: its examples and formulas filled in, its pictures there.
+        const qv::ui::HelpPage english = qv::ui::helpPage(QString::fromUtf8(page));
+        EXPECT_TRUE(english.problems.isEmpty()) << page << ": " << english.problems.join("; ").toStdString();
+        for (auto it = picture.globalMatch(english.html); it.hasNext();) {
+            const QString path = it.next().captured(1);
+            EXPECT_TRUE(QFile::exists(QStringLiteral(":") + path)) << page << ": " << path.toStdString();
+        }
     }
     for (int dialog : kTranslatedFormulas) {
         const qv::ui::FormulaText formulas = qv::ui::formulaText(dialog);
