@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/translation.h"
 #include "rcrl/transient.h"
 
 namespace qv::rcrl {
@@ -31,9 +32,9 @@ inline constexpr int kBitmapThroughResistor = 212;
 }  // namespace charge_ids
 
 namespace charge_messages {
-inline const char* const kNotPositive = "Не положительное значение переменной";
+inline const char* const kNotPositive = QV_TR("Не положительное значение переменной");
 inline const char* const kDUNotBelowU0 = "dU>=U0";
-inline const char* const kWrongMode = "Ошибка выбора режима";
+inline const char* const kWrongMode = QV_TR("Ошибка выбора режима");
 }  // namespace charge_messages
 
 // The quantities, by index into Quantities.

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/translation.h"
 #include "rcrl/transient.h"
 
 namespace qv::rcrl {
@@ -30,9 +31,9 @@ inline constexpr int kBitmapThroughResistor = 216;
 }  // namespace rise_ids
 
 namespace rise_messages {
-inline const char* const kNotPositive = "Не положительное значение переменной";
-inline const char* const kUnreachable = "Недостижимое условие:I>=U/R";
-inline const char* const kWrongMode = "Ошибка выбора режима";
+inline const char* const kNotPositive = QV_TR("Не положительное значение переменной");
+inline const char* const kUnreachable = QV_TR("Недостижимое условие:I>=U/R");
+inline const char* const kWrongMode = QV_TR("Ошибка выбора режима");
 }  // namespace rise_messages
 
 enum RiseQuantity : size_t { kRiseL, kRiseR, kRiseDI, kRiseU, kRiseT, kRiseCount };

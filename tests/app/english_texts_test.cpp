@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
@@ -22,7 +23,11 @@
 #include "app/main_sheet.h"
 #include "app/page_table.h"
 #include "app/qt_page_host.h"
+#include "core/graph_choice.h"
 #include "core/page_host.h"
+#include "core/translation.h"
+#include "rcrl/rc_model.h"
+#include "rcrl/rl_model.h"
 #include "ui/formula_dialog.h"
 #include "ui/formula_texts.h"
 #include "ui/help_window.h"
@@ -35,7 +40,11 @@ namespace {
 
 // The tabs (by source caption) whose folders are translated. Add a tab here
 // when its folder's .ts is finished; the test then holds its page to it.
-const char* const kTranslatedTabs[] = {"Units"};
+const char* const kTranslatedTabs[] = {
+    "Units",
+    "RC цепи",
+    "RL цепи",
+};
 
 // The formula windows of the translated tabs, by dialog number.
 const int kTranslatedFormulas[] = {206};
@@ -154,6 +163,56 @@ TEST_F(EnglishTexts, SharedWindows) {
         const qv::ui::FormulaText formulas = qv::ui::formulaText(dialog);
         qv::ui::FormulaDialog window(formulas.caption, formulas.html);
         offenders_.checkTree(QStringLiteral("formulas %1").arg(dialog), &window);
+    }
+    EXPECT_TRUE(offenders_.empty()) << offenders_.report();
+}
+
+// The RC and RL tabs in each of their modes: every radio (network, unknown,
+// units, scale, transient mode) clicked and every item of every combo
+// (transient type, time, voltage and current units) chosen in turn, the page
+// checked after each; then their graph windows as the host opens them, in
+// either phase unit.
+TEST_F(EnglishTexts, RcRlTabsInEveryMode) {
+    qv::app::QtHostFactory hosts;
+    qv::app::MainSheet sheet(hosts);
+    sheet.show();
+    const auto& table = qv::app::pageTable();
+    for (const char* caption : {"RC цепи", "RL цепи"}) {
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (table[i].caption != QString::fromUtf8(caption)) continue;
+            sheet.tabs()->setCurrentIndex(static_cast<int>(i));
+            QWidget* page = sheet.page(static_cast<int>(i));
+            ASSERT_NE(page, nullptr) << caption;
+            for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
+                radio->click();
+                offenders_.checkTree(QStringLiteral("%1 after %2").arg(caption, radio->objectName()), page);
+            }
+            for (QComboBox* combo : page->findChildren<QComboBox*>()) {
+                for (int item = 0; item < combo->count(); ++item) {
+                    combo->setCurrentIndex(item);
+                    emit combo->activated(item);
+                    offenders_.checkTree(QStringLiteral("%1 with %2[%3]").arg(caption, combo->objectName()).arg(item),
+                                         page);
+                }
+            }
+        }
+    }
+
+    const qv::Sweep sweep{1, 10, 3, true};
+    auto values = [](double) { return std::optional<qv::GraphValues>(qv::GraphValues{}); };
+    for (const qv::rcrl::RcRlCircuit* circuit : {&qv::rcrl::rcCircuit(), &qv::rcrl::rlCircuit()}) {
+        for (const qv::GraphChoice& choice : circuit->graphs) {
+            for (int phaseUnit : {0, 1}) {
+                std::optional<qv::GraphRequest> request = qv::buildGraph(choice, sweep, phaseUnit, "kHz", values);
+                ASSERT_TRUE(request);
+                // As the host shows it.
+                for (std::string* text : {&request->title, &request->name1, &request->name2, &request->unitX,
+                                          &request->unit1, &request->unit2})
+                    *text = qv::translated(*text);
+                qv::views::GraphWindow window(*request);
+                offenders_.checkTree(QStringLiteral("graph \"%1\"").arg(QString::fromUtf8(choice.title)), &window);
+            }
+        }
     }
     EXPECT_TRUE(offenders_.empty()) << offenders_.report();
 }
