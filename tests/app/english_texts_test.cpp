@@ -47,7 +47,11 @@ const char* const kTranslatedTabs[] = {
 };
 
 // The formula windows of the translated tabs, by dialog number.
-const int kTranslatedFormulas[] = {206};
+const int kTranslatedFormulas[] = {
+    206,
+    195,  // RC
+    197,  // RL
+};
 
 // The help pages translated so far (the others are being rewritten).
 const char* const kTranslatedHelpPages[] = {"contents", "units"};
