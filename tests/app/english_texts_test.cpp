@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -26,10 +27,15 @@
 #include "core/graph_choice.h"
 #include "core/page_host.h"
 #include "core/translation.h"
+#include "core/exchange.h"
+#include "core/sweep_file.h"
+#include "rcrl/charge_model.h"
 #include "rcrl/rc_model.h"
+#include "rcrl/rise_model.h"
 #include "rcrl/rl_model.h"
 #include "ui/formula_dialog.h"
 #include "ui/formula_texts.h"
+#include "ui/help_pages.h"
 #include "ui/help_window.h"
 #include "ui/translation.h"
 #include "views/graph_window.h"
@@ -54,7 +60,12 @@ const int kTranslatedFormulas[] = {
 };
 
 // The help pages translated so far (the others are being rewritten).
-const char* const kTranslatedHelpPages[] = {"contents", "units"};
+const char* const kTranslatedHelpPages[] = {
+    "contents",
+    "units",
+    "rc",
+    "rl",
+};
 
 bool cyrillic(const QString& text) {
     static const QRegularExpression letters(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
@@ -219,6 +230,34 @@ TEST_F(EnglishTexts, RcRlTabsInEveryMode) {
         }
     }
     EXPECT_TRUE(offenders_.empty()) << offenders_.report();
+}
+
+// The English help pages of the RC and RL tabs quote each of their messages as
+// the program shows it in English.
+TEST_F(EnglishTexts, RcRlHelpPagesQuoteTheEnglishMessages) {
+    using namespace qv;
+    const std::vector<const char*> shared = {sweep_messages::kInputParams, sweep_messages::kCannotOpen,
+                                             sweep_messages::kCannotWrite, exchange_messages::kNumber,
+                                             exchange_messages::kInteger};
+    const struct {
+        const char* page;
+        std::vector<const char*> messages;
+    } pages[] = {
+        {"rc", {rcrl::charge_messages::kNotPositive, rcrl::charge_messages::kDUNotBelowU0,
+                rcrl::charge_messages::kWrongMode}},
+        {"rl", {rcrl::rise_messages::kNotPositive, rcrl::rise_messages::kUnreachable, rcrl::rise_messages::kWrongMode}},
+    };
+    for (const auto& page : pages) {
+        QTextDocument document;
+        document.setHtml(qv::ui::helpPage(QString::fromUtf8(page.page)).html);
+        const QString text = document.toPlainText();
+        std::vector<const char*> messages = page.messages;
+        messages.insert(messages.end(), shared.begin(), shared.end());
+        for (const char* message : messages) {
+            const QString shown = QStringLiteral("\u201C") + qv::ui::tr(message) + QStringLiteral("\u201D");
+            EXPECT_TRUE(text.contains(shown)) << page.page << ": " << shown.toStdString();
+        }
+    }
 }
 
 }  // namespace
