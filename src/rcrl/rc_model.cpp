@@ -107,9 +107,9 @@ const RcRlCircuit& rcCircuit() {
         c.timeConstant = rcTimeConstant;
         c.point = rcPointResponse;
         c.graphs[0] = {QV_TR("Графики напряжения и фазы. Линейная шкала частоты"), QV_TR("Напряжение U1"), QV_TR("Фаза U1"), {kGraphMagnitude, false},
-                       {kGraphPhase, false, CurveUnit::Phase}};
+                       {kGraphPhase, true, CurveUnit::Phase}};
         c.graphs[1] = {QV_TR("Графики напряжения U1 и его фазы. Логарифмическая шкала частоты"), QV_TR("Напряжение U1"),
-                       QV_TR("Фаза U1"), {kGraphMagnitude, false}, {kGraphPhase, false, CurveUnit::Phase}};
+                       QV_TR("Фаза U1"), {kGraphMagnitude, false}, {kGraphPhase, true, CurveUnit::Phase}};
         c.fileRows = SweepRows::UntilPastEnd;
         return c;
     }();

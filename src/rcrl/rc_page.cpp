@@ -10,7 +10,7 @@ namespace qv::rcrl {
 using namespace rc_ids;
 
 RcPage::RcPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(kDialog, QStringLiteral("RC цепи"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     RcRlCaptions captions;
     captions.circuitsTitle = QV_TR("Простые RC цепи");
     captions.variants = {QV_TR("Интегрирующая цепь"), QV_TR("Дифференцирующая цепь"), QV_TR("Мост Вина"),

@@ -98,9 +98,9 @@ const RcRlCircuit& rlCircuit() {
         c.point = rlPointResponse;
         // The RL titles name U1 on the linear scale, the RC titles on the logarithmic one.
         c.graphs[0] = {QV_TR("Графики напряжения U1 и его фазы. Линейная шкала частоты"), QV_TR("Напряжение U1"), QV_TR("Фаза U1"),
-                       {kGraphMagnitude, false}, {kGraphPhase, false, CurveUnit::Phase}};
+                       {kGraphMagnitude, false}, {kGraphPhase, true, CurveUnit::Phase}};
         c.graphs[1] = {QV_TR("Графики напряжения и фазы. Логарифмическая шкала частоты"), QV_TR("Напряжение U1"), QV_TR("Фаза U1"),
-                       {kGraphMagnitude, false}, {kGraphPhase, false, CurveUnit::Phase}};
+                       {kGraphMagnitude, false}, {kGraphPhase, true, CurveUnit::Phase}};
         c.fileRows = SweepRows::ExactlyN;
         return c;
     }();

@@ -52,6 +52,14 @@
             <translation>Ω</translation>
         </message>
         <message>
+            <source>RC цепи</source>
+            <translation>RC circuits</translation>
+        </message>
+        <message>
+            <source>RL цепи</source>
+            <translation>RL circuits</translation>
+        </message>
+        <message>
             <source>Rad</source>
             <translation>rad</translation>
         </message>
