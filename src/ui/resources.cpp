@@ -94,7 +94,10 @@ QIcon windowIcon() {
     static const QIcon icon = [] {
         QIcon pixmaps;
         const QDir folder(QStringLiteral(":/window_icon"));
-        for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        // Listed without a name filter: a wildcard would be compiled as a
+        // regular expression at start, for one folder of four files.
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            if (!name.endsWith(QLatin1String(".png"))) continue;
             QImageReader reader(folder.filePath(name), "png");
             reader.setAutoDetectImageFormat(false);
             const QImage image = reader.read();
