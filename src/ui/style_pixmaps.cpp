@@ -8,6 +8,8 @@
 #include <QPixmapCache>
 #include <QStyle>
 
+#include "ui/frame_cache_style.h"
+
 namespace qv::ui {
 
 namespace {
@@ -50,7 +52,7 @@ void primePng(const QString& path) {
 
 void primeStylePixmaps() {
     // Fusion draws every group box frame from this picture.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+    if (styleName(*QApplication::style()).compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
         primePng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
 }
 
