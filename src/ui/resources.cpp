@@ -1,4 +1,5 @@
 #include "ui/resources.h"
+#include "ui/exp_key_icon.h"
 #include "ui/translation.h"
 
 #include <QDir>
@@ -82,6 +83,10 @@ QString resourcePath(int resource) {
 }
 
 QIcon resourceIcon(int resource) {
+    // The calculator's "Exp" key, on the first page, is painted directly
+    // (the drawing of its SVG files, without the SVG icon engine at start).
+    if (resource == 205) return expKeyIcon(ExpKeyFace::Normal);
+    if (resource == 130) return expKeyIcon(ExpKeyFace::Active);
     QString path = resourcePath(resource);
     return path.isEmpty() ? QIcon() : QIcon(path);
 }
