@@ -15,7 +15,6 @@
 
 #include "app/main_sheet.h"
 #include "app/qt_page_host.h"
-#include "ui/frame_cache_style.h"
 #include "ui/style_pixmaps.h"
 
 namespace {
@@ -54,8 +53,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Varnex");
     QApplication::setApplicationName("Quorvit");
-    // The style as the program sets it up.
-    qv::ui::installFrameCacheStyle();
+    // The style's pixmaps primed as the program does.
     qv::ui::primeStylePixmaps();
     qv::app::QtHostFactory hosts;
     const auto repainted = firstVisits(hosts, true);

@@ -13,7 +13,6 @@
 #include "app/qt_page_host.h"
 #include "app/script_runner.h"
 #include "ui/automation.h"
-#include "ui/frame_cache_style.h"
 #include "ui/resources.h"
 #include "ui/style_pixmaps.h"
 #include "ui/translation.h"
@@ -26,7 +25,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Varnex");
     QApplication::setApplicationName("Quorvit");
-    qv::ui::installFrameCacheStyle();
     QApplication::setWindowIcon(qv::ui::windowIcon());
     qv::ui::primeStylePixmaps();
     // Qt sets the user's locale; number texts must not follow it.

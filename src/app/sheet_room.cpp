@@ -5,7 +5,6 @@
 #include <QStyle>
 
 #include "core/text_parse.h"
-#include "ui/frame_cache_style.h"
 
 namespace qv::app {
 
@@ -20,7 +19,7 @@ QString pageLook(const QWidget& window) {
     const QFont font = window.font();
     const qreal ratio = window.screen() ? window.screen()->devicePixelRatio() : 1.0;
     return QStringLiteral("%1 %2 %3 %4")
-        .arg(ui::styleName(*window.style()), font.family())
+        .arg(window.style()->name(), font.family())
         .arg(font.pointSizeF())
         .arg(ratio);
 }

@@ -8,8 +8,6 @@
 #include <QPixmapCache>
 #include <QStyle>
 
-#include "ui/frame_cache_style.h"
-
 namespace qv::ui {
 
 namespace {
@@ -52,7 +50,7 @@ void primePng(const QString& path) {
 
 void primeStylePixmaps() {
     // Fusion draws every group box frame from this picture.
-    if (styleName(*QApplication::style()).compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
         primePng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
 }
 
