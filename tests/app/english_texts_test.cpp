@@ -35,10 +35,19 @@ namespace {
 
 // The tabs (by source caption) whose folders are translated. Add a tab here
 // when its folder's .ts is finished; the test then holds its page to it.
-const char* const kTranslatedTabs[] = {"Units"};
+const char* const kTranslatedTabs[] = {
+    "Units",
+    "Res",
+    "Wire",
+    "VoltDivider",
+};
 
 // The formula windows of the translated tabs, by dialog number.
-const int kTranslatedFormulas[] = {206};
+const int kTranslatedFormulas[] = {
+    206,
+    149,  // Res
+    209,  // Wire
+};
 
 // The help pages translated so far (the others are being rewritten).
 const char* const kTranslatedHelpPages[] = {"contents", "units"};
