@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/translation.h"
 #include "resistors/colour_code_chart.h"
 
 namespace qv::resistors {
