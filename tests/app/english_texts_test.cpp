@@ -50,7 +50,13 @@ const int kTranslatedFormulas[] = {
 };
 
 // The help pages translated so far (the others are being rewritten).
-const char* const kTranslatedHelpPages[] = {"contents", "units"};
+const char* const kTranslatedHelpPages[] = {
+    "contents",
+    "units",
+    "res",
+    "wire",
+    "divider",
+};
 
 bool cyrillic(const QString& text) {
     static const QRegularExpression letters(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
