@@ -74,7 +74,6 @@ inline const char* const kErrorData = "Error Data";
 }  // namespace res_messages
 
 namespace res_captions {
-inline const char* const kCaption = "Res";
 inline const char* const kCalculate = "Calculate";
 inline const char* const kFormulas = QV_TR("Формулы");
 inline const char* const kColourCode = QV_TR("Цвет. кодировка");
