@@ -11,6 +11,7 @@
 // by zero, an overflow) is shown as "--", which reads as the value held.
 
 #include <array>
+#include "core/translation.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,7 +90,7 @@ inline constexpr int kRight = 242;
 // Captions of the tab's selectors and buttons.
 namespace complex_texts {
 inline const std::vector<std::string> kLcModes = {"LR ser", "LR par", "CR ser", "CR par"};
-inline const std::vector<std::string> kZ0Modes = {"Re;Im", "|Z|;Фаза"};
+inline const std::vector<std::string> kZ0Modes = {"Re;Im", QV_TR("|Z|;Фаза")};
 inline const std::vector<std::string> kOperations = {"Z1 + Z2 (ser)", "Z1 - Z2", "Z1 par  Z2", "Z1 * Z2",
                                                      "Z1 /  Z2"};
 inline const char* const kNotFinite = "--";
@@ -180,7 +181,7 @@ private:
     void writeFields();
     void updateMultipliers();
     // In mode "Re;Im" derives |Z0| and its phase from the parts, in mode
-    // "|Z|;Фаза" the parts from |Z0| and the phase.
+    // QV_TR("|Z|;Фаза") the parts from |Z0| and the phase.
     void completeZ0();
     void setZ0(Impedance z);
 

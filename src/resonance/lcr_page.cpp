@@ -1,4 +1,5 @@
 #include "resonance/lcr_page.h"
+#include "core/translation.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -38,7 +39,7 @@ QLayout* resonanceRow(const LcrPageLayout& layout) {
     return row;
 }
 
-// The circuit, then "Фаза" over its two radios and "Формулы".
+// The circuit, then "Фаза" over its two radios and QV_TR("Формулы").
 QLayout* pictureColumn(QWidget* page, const LcrPageLayout& layout) {
     auto* picture = qv::ui::makePicture(layout.picture, QSize(240, 140));
 
@@ -47,11 +48,11 @@ QLayout* pictureColumn(QWidget* page, const LcrPageLayout& layout) {
     phaseRow->addWidget(qv::ui::makeRadio(layout.radians, kRadiansCaption, phaseButtons));
     phaseRow->addWidget(qv::ui::makeRadio(layout.degrees, kDegreesCaption, phaseButtons));
     phaseRow->addStretch(1);
-    phaseRow->addWidget(qv::ui::makeButton(layout.formulas, "Формулы"));
+    phaseRow->addWidget(qv::ui::makeButton(layout.formulas, QV_TR("Формулы")));
 
     auto* column = new QVBoxLayout;
     column->addWidget(picture, 1);
-    column->addWidget(qv::ui::makeLabel("Фаза"));
+    column->addWidget(qv::ui::makeLabel(QV_TR("Фаза")));
     column->addLayout(phaseRow);
     return column;
 }

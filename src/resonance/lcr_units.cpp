@@ -1,4 +1,5 @@
 #include "resonance/lcr_units.h"
+#include "core/translation.h"
 
 #include "core/constants.h"
 
@@ -33,7 +34,7 @@ std::vector<DisplayUnit> selectorUnits(UnitKind kind) {
 }
 
 std::vector<DisplayUnit> phaseUnits() {
-    return {DisplayUnit::decimal(Quantity::Angle, "рад", 0), DisplayUnit::scaled(Quantity::Angle, "°", kPi / 180)};
+    return {DisplayUnit::decimal(Quantity::Angle, QV_TR("рад"), 0), DisplayUnit::scaled(Quantity::Angle, "°", kPi / 180)};
 }
 
 bool readLcrFields(const Exchange& exchange, const Form& form, PageHost& host, LcrUnits& units) {

@@ -1,4 +1,5 @@
 #include "resonance/par_lcr_model.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,11 +37,11 @@ enum GraphValue { kValueModZ, kValuePhase, kValueIcI0 };
 
 // By graph-content radio: |Z| in ohms, the phase in the selected unit, Ic/I0.
 const GraphChoice kGraphChoices[] = {
-    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kValueModZ, false, CurveUnit::Ohm},
+    {QV_TR("Модуль Z и фаза напряж. на контуре (отн. тока)."), QV_TR("Модуль Z"), QV_TR("Фаза"), {kValueModZ, false, CurveUnit::Ohm},
      {kValuePhase, true, CurveUnit::Phase}},
-    {"Отнош. Ic/I0 и фаза напряж. на контуре (отн. тока).", "Отношение Ic/I0", "Фаза", {kValueIcI0, false},
+    {QV_TR("Отнош. Ic/I0 и фаза напряж. на контуре (отн. тока)."), QV_TR("Отношение Ic/I0"), QV_TR("Фаза"), {kValueIcI0, false},
      {kValuePhase, true, CurveUnit::Phase}},
-    {"Модуль Z и отношение Ic/I0.", "Модуль Z", "Отношение Ic/I0", {kValueModZ, false, CurveUnit::Ohm},
+    {QV_TR("Модуль Z и отношение Ic/I0."), QV_TR("Модуль Z"), QV_TR("Отношение Ic/I0"), {kValueModZ, false, CurveUnit::Ohm},
      {kValueIcI0, false}},
 };
 

@@ -1,4 +1,5 @@
 #include "resonance/ser_lcr_model.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,11 +37,11 @@ enum GraphValue { kValueModZ, kValuePhase, kValueUcU0 };
 
 // By graph-content radio: |Z| in ohms, the phase in the selected unit, Uc/U0.
 const GraphChoice kGraphChoices[] = {
-    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kValueModZ, false, CurveUnit::Ohm},
+    {QV_TR("Модуль Z и фаза напряж. на контуре (отн. тока)."), QV_TR("Модуль Z"), QV_TR("Фаза"), {kValueModZ, false, CurveUnit::Ohm},
      {kValuePhase, true, CurveUnit::Phase}},
-    {"Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока).", "Отношение Uc/U0", "Фаза", {kValueUcU0, false},
+    {QV_TR("Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока)."), QV_TR("Отношение Uc/U0"), QV_TR("Фаза"), {kValueUcU0, false},
      {kValuePhase, true, CurveUnit::Phase}},
-    {"Модуль Z и отношение Uc/U0.", "Модуль Z", "Отношение Uc/U0", {kValueModZ, false, CurveUnit::Ohm},
+    {QV_TR("Модуль Z и отношение Uc/U0."), QV_TR("Модуль Z"), QV_TR("Отношение Uc/U0"), {kValueModZ, false, CurveUnit::Ohm},
      {kValueUcU0, false}},
 };
 

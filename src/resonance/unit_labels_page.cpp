@@ -7,6 +7,7 @@
 
 #include "ui/binder.h"
 #include "ui/page_widgets.h"
+#include "ui/translation.h"
 
 namespace qv::resonance {
 
@@ -18,13 +19,13 @@ QLineEdit* fieldOf(QWidget* page, int id) {
     return nullptr;
 }
 
-// A unit label as wide as the widest symbol the field can show, so that a
-// change of unit does not move the fields around it.
+// A unit label as wide as the widest symbol the field can show, in the
+// language shown, so that a change of unit does not move the fields around it.
 QLabel* sizedUnitLabel(const FieldCatalogue::Entry& entry) {
     QLabel* label = qv::ui::makeUnitLabel(entry.id);
     int widest = 0;
     for (const DisplayUnit& unit : entry.units)
-        widest = std::max(widest, label->fontMetrics().horizontalAdvance(QString::fromStdString(unit.symbol)));
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(qv::ui::tr(unit.symbol)));
     label->setMinimumWidth(widest);
     return label;
 }
