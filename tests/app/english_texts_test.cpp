@@ -35,10 +35,20 @@ namespace {
 
 // The tabs (by source caption) whose folders are translated. Add a tab here
 // when its folder's .ts is finished; the test then holds its page to it.
-const char* const kTranslatedTabs[] = {"Units"};
+const char* const kTranslatedTabs[] = {
+    "Units",
+    "SerLCR",
+    "ParLCR",
+    "SerLCR1",
+    "Complex",
+};
 
 // The formula windows of the translated tabs, by dialog number.
-const int kTranslatedFormulas[] = {206};
+const int kTranslatedFormulas[] = {
+    206,
+    147,  // SerLCR
+    145,  // ParLCR
+};
 
 // The help pages translated so far (the others are being rewritten).
 const char* const kTranslatedHelpPages[] = {"contents", "units"};
