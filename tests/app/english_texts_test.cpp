@@ -51,7 +51,14 @@ const int kTranslatedFormulas[] = {
 };
 
 // The help pages translated so far (the others are being rewritten).
-const char* const kTranslatedHelpPages[] = {"contents", "units"};
+const char* const kTranslatedHelpPages[] = {
+    "contents",
+    "units",
+    "ser_lcr",
+    "par_lcr",
+    "ser_lcr1",
+    "complex",
+};
 
 bool cyrillic(const QString& text) {
     static const QRegularExpression letters(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
