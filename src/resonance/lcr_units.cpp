@@ -2,6 +2,7 @@
 #include "core/translation.h"
 
 #include "core/constants.h"
+#include "core/angles.h"
 
 namespace qv::resonance {
 
@@ -34,7 +35,7 @@ std::vector<DisplayUnit> selectorUnits(UnitKind kind) {
 }
 
 std::vector<DisplayUnit> phaseUnits() {
-    return {DisplayUnit::decimal(Quantity::Angle, QV_TR("рад"), 0), DisplayUnit::scaled(Quantity::Angle, "°", kPi / 180)};
+    return {DisplayUnit::decimal(Quantity::Angle, QV_TR("рад"), 0), DisplayUnit::scaled(Quantity::Angle, "°", kRadiansPerDegree)};
 }
 
 bool readLcrFields(const Exchange& exchange, const Form& form, PageHost& host, LcrUnits& units) {
