@@ -119,7 +119,9 @@ void SvgPicture::draw(QPainter& painter) {
     QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
     QPainterPath path;
     path.addRoundedRect(card, 6, 6);
-    painter.fillPath(path, palette().color(QPalette::Active, QPalette::Base));
+    // The card greys with a disabled picture; otherwise it keeps the active
+    // colours, as the lines do, in an inactive window too.
+    painter.fillPath(path, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base));
     painter.setPen(QPen(palette().color(QPalette::Mid), 1));
     painter.drawPath(path);
     if (!renderer_.isValid()) return;

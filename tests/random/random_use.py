@@ -39,9 +39,11 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SRC = os.path.join(ROOT, "src")
+TRANSLATIONS = os.path.join(SRC, "translations")
 
 # Texts typed into the edits: the engineer's forms, extreme numbers, malformed
 # and long texts, other scripts. Extend freely: every one is typed as is.
@@ -106,8 +108,21 @@ def printed_form(literal):
 
 
 def program_texts():
-    """Every string literal of src/, as printed, and the formats among them as patterns."""
+    """Every string literal of src/ and every English translation, as printed,
+    and the formats among them as patterns."""
     texts, patterns = set(), []
+
+    def add(text):
+        texts.add(text)
+        if PLACEHOLDER.search(text):
+            pieces = PLACEHOLDER.split(text)
+            # A format with little text of its own ("%s", "%d: %s") would match anything.
+            if len("".join(pieces).strip()) < 6:
+                return
+            holes = [NUMBER_HOLE if h[-1] not in "sc" else ".+?" for h in PLACEHOLDER.findall(text)]
+            regex = re.escape(pieces[0]) + "".join(h + re.escape(p) for h, p in zip(holes, pieces[1:]))
+            patterns.append(re.compile("^" + regex + "$"))
+
     for folder, _, files in os.walk(SRC):
         for name in files:
             if not name.endswith((".cpp", ".h")):
@@ -117,16 +132,12 @@ def program_texts():
             # Adjacent literals ("a" "b") are one text.
             code = re.sub(r'"\s*\n\s*"', "", code)
             for match in LITERAL.finditer(code):
-                text = printed_form(match.group(1))
-                texts.add(text)
-                if PLACEHOLDER.search(text):
-                    pieces = PLACEHOLDER.split(text)
-                    # A format with little text of its own ("%s", "%d: %s") would match anything.
-                    if len("".join(pieces).strip()) < 6:
-                        continue
-                    holes = [NUMBER_HOLE if h[-1] not in "sc" else ".+?" for h in PLACEHOLDER.findall(text)]
-                    regex = re.escape(pieces[0]) + "".join(h + re.escape(p) for h, p in zip(holes, pieces[1:]))
-                    patterns.append(re.compile("^" + regex + "$"))
+                add(printed_form(match.group(1)))
+    for name in sorted(os.listdir(TRANSLATIONS)):
+        if name.endswith(".ts"):
+            for translation in ET.parse(os.path.join(TRANSLATIONS, name)).iter("translation"):
+                if translation.text:
+                    add(translation.text)
     return texts, patterns
 
 
@@ -218,7 +229,9 @@ class Program:
         script = os.path.join(folder, "run.qvs")
         with open(script, "w", encoding="utf-8") as out:
             out.write("\n".join(lines) + "\n")
-        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(folder, "config"), QT_QPA_PLATFORM="offscreen")
+        # Every other run in English, so both languages' texts are met.
+        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(folder, "config"), QT_QPA_PLATFORM="offscreen",
+                   LANGUAGE="en" if self.runs % 2 else "ru")
         self.runs += 1
         try:
             done = subprocess.run([self.executable, "--script", script], cwd=folder, env=env,

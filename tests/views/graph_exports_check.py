@@ -292,9 +292,11 @@ def main():
         first_output = None
         for name, opening, header in GRAPHS:
             runs = {}
-            for label, env in (("C", {"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"}),
-                               ("de", {"LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"}),
-                               ("ru", {"LC_ALL": "ru_RU.UTF-8", "LANG": "ru_RU.UTF-8"})):
+            # The numeric locale changes; the language stays Russian (a German
+            # desktop would show English names in the header).
+            for label, env in (("C", {"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8", "LANGUAGE": "ru"}),
+                               ("de", {"LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8", "LANGUAGE": "ru"}),
+                               ("ru", {"LC_ALL": "ru_RU.UTF-8", "LANG": "ru_RU.UTF-8", "LANGUAGE": "ru"})):
                 folder = os.path.join(work, name + "-" + label)
                 os.makedirs(folder)
                 output = run(executable, folder, graph_script(name, opening, folder), env)
