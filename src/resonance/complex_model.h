@@ -11,7 +11,6 @@
 // by zero, an overflow) is shown as "--", which reads as the value held.
 
 #include <array>
-#include "core/translation.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
+#include "core/translation.h"
 
 namespace qv::resonance {
 
@@ -181,7 +181,7 @@ private:
     void writeFields();
     void updateMultipliers();
     // In mode "Re;Im" derives |Z0| and its phase from the parts, in mode
-    // QV_TR("|Z|;Фаза") the parts from |Z0| and the phase.
+    // "|Z|;Фаза" the parts from |Z0| and the phase.
     void completeZ0();
     void setZ0(Impedance z);
 

@@ -39,7 +39,7 @@ QLayout* resonanceRow(const LcrPageLayout& layout) {
     return row;
 }
 
-// The circuit, then "Фаза" over its two radios and QV_TR("Формулы").
+// The circuit, then "Фаза" over its two radios and "Формулы".
 QLayout* pictureColumn(QWidget* page, const LcrPageLayout& layout) {
     auto* picture = qv::ui::makePicture(layout.picture, QSize(240, 140));
 

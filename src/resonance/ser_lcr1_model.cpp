@@ -85,10 +85,13 @@ constexpr GraphCurve kModU1U0Curve{kValueModU1U0, false};
 constexpr GraphCurve kCurrentModCurve{kValueCurrentMod, false, CurveUnit::AmperePerVolt};
 constexpr GraphCurve kCurrentPhaseCurve{kValueCurrentPhase, true, CurveUnit::Phase};
 const GraphType kGraphTypes[] = {
-    {"ModZ0+PhaseU1", {QV_TR("Модуль Z и фаза U1(отн. U0)"), QV_TR("Модуль Z"), QV_TR("Фаза U1"), kModZ0, kPhaseU1Curve}},
-    {"ModZ0+U1/U0", {QV_TR("Модуль Z и Отнош. U1/U0"), QV_TR("Модуль Z"), QV_TR("Отношение U1/U0"), kModZ0, kModU1U0Curve}},
+    {"ModZ0+PhaseU1",
+     {QV_TR("Модуль Z и фаза U1(отн. U0)"), QV_TR("Модуль Z"), QV_TR("Фаза U1"), kModZ0, kPhaseU1Curve}},
+    {"ModZ0+U1/U0",
+     {QV_TR("Модуль Z и Отнош. U1/U0"), QV_TR("Модуль Z"), QV_TR("Отношение U1/U0"), kModZ0, kModU1U0Curve}},
     {"ModZ0+ModComCur",
-     {QV_TR("Модуль Z и модуль общего тока"), QV_TR("Модуль Z"), QV_TR("Модуль общего тока"), kModZ0, kCurrentModCurve}},
+     {QV_TR("Модуль Z и модуль общего тока"), QV_TR("Модуль Z"), QV_TR("Модуль общего тока"), kModZ0,
+      kCurrentModCurve}},
     {"ModZ0+PhaseComCur(U0)",
      {QV_TR("Модуль Z и фаза общего тока (от U0)"), QV_TR("Модуль Z"), QV_TR("Фаза общего тока (от U0)"), kModZ0,
       kCurrentPhaseCurve}},
@@ -96,14 +99,14 @@ const GraphType kGraphTypes[] = {
      {QV_TR("Фаза напряж. U1(отн. U0) и отношение U1/U0"), QV_TR("Фаза U1"), QV_TR("Отношение U1/U0"), kPhaseU1Curve,
       kModU1U0Curve}},
     {"PhaseU1+ModComCur",
-     {QV_TR("Фаза напряж. U1(отн. U0) и модуль общего тока"), QV_TR("Фаза U1"), QV_TR("Модуль общего тока"), kPhaseU1Curve,
-      kCurrentModCurve}},
+     {QV_TR("Фаза напряж. U1(отн. U0) и модуль общего тока"), QV_TR("Фаза U1"), QV_TR("Модуль общего тока"),
+      kPhaseU1Curve, kCurrentModCurve}},
     {"PhaseU1+PhaseComCur(U0)",
      {QV_TR("Фаза напряж. U1(отн. U0) и фаза общего тока (от U0)"), QV_TR("Фаза U1"), QV_TR("Фаза общего тока (от U0)"),
       kPhaseU1Curve, kCurrentPhaseCurve}},
     {"U1/U0+ModComCur",
-     {QV_TR("Отношение U1/U0 и модуль общего тока"), QV_TR("Отношение U1/U0"), QV_TR("Модуль общего тока"), kModU1U0Curve,
-      kCurrentModCurve}},
+     {QV_TR("Отношение U1/U0 и модуль общего тока"), QV_TR("Отношение U1/U0"), QV_TR("Модуль общего тока"),
+      kModU1U0Curve, kCurrentModCurve}},
     {"U1/U0+PhaseComCur(U0)",
      {QV_TR("Отношение U1/U0 и фаза общего тока (от U0)"), QV_TR("Отношение U1/U0"), QV_TR("Фаза общего тока (от U0)"),
       kModU1U0Curve, kCurrentPhaseCurve}},
@@ -120,10 +123,13 @@ const GraphChoice& graphChoiceOf(int graphType) {
 }  // namespace
 
 const UnitScale& serLcr1UnitScale(SerLcr1Unit unit) {
-    static const UnitScale inductance = UnitScale::powersOf1000({QV_TR("нГ"), QV_TR("мкГ"), QV_TR("мГ"), QV_TR("Г")}, -3);
+    static const UnitScale inductance =
+        UnitScale::powersOf1000({QV_TR("нГ"), QV_TR("мкГ"), QV_TR("мГ"), QV_TR("Г")}, -3);
     static const UnitScale capacitance = UnitScale::powersOf1000({"fF", "pF", QV_TR("nf"), QV_TR("uF")}, -5);
-    static const UnitScale resistance = UnitScale::powersOf1000({QV_TR("mOm"), QV_TR("Om"), QV_TR("kOm"), QV_TR("MOm")}, -1);
-    static const UnitScale frequency = UnitScale::powersOf1000({QV_TR("мГц"), QV_TR("Гц"), QV_TR("кГц"), QV_TR("МГц")}, -1);
+    static const UnitScale resistance =
+        UnitScale::powersOf1000({QV_TR("mOm"), QV_TR("Om"), QV_TR("kOm"), QV_TR("MOm")}, -1);
+    static const UnitScale frequency =
+        UnitScale::powersOf1000({QV_TR("мГц"), QV_TR("Гц"), QV_TR("кГц"), QV_TR("МГц")}, -1);
     switch (unit) {
         case SerLcr1Unit::Inductance: return inductance;
         case SerLcr1Unit::Capacitance: return capacitance;
