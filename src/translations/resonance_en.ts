@@ -113,7 +113,7 @@
         </message>
         <message>
             <source>Модуль общего тока</source>
-            <translation>Common current magnitude</translation>
+            <translation>Common current |I|</translation>
         </message>
         <message>
             <source>Модуль общего тока и фаза общего тока</source>
