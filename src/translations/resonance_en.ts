@@ -73,7 +73,7 @@
         </message>
         <message>
             <source>Лог. шкала частоты</source>
-            <translation>Log frequency scale</translation>
+            <translation>Logarithmic frequency scale</translation>
         </message>
         <message>
             <source>МГц</source>
@@ -101,7 +101,7 @@
         </message>
         <message>
             <source>Модуль Z и фаза U1(отн. U0)</source>
-            <translation>|Z| and U1 phase (relative to U0)</translation>
+            <translation>|Z| and phase U1 (relative to U0)</translation>
         </message>
         <message>
             <source>Модуль Z и фаза напряж. на контуре (отн. тока).</source>
@@ -153,7 +153,7 @@
         </message>
         <message>
             <source>Фаза U1</source>
-            <translation>U1 phase</translation>
+            <translation>Phase U1</translation>
         </message>
         <message>
             <source>Фаза напряж.</source>
@@ -161,15 +161,15 @@
         </message>
         <message>
             <source>Фаза напряж. U1(отн. U0) и модуль общего тока</source>
-            <translation>U1 phase (relative to U0) and common current magnitude</translation>
+            <translation>Phase U1 (relative to U0) and common current magnitude</translation>
         </message>
         <message>
             <source>Фаза напряж. U1(отн. U0) и отношение U1/U0</source>
-            <translation>U1 phase (relative to U0) and U1/U0 ratio</translation>
+            <translation>Phase U1 (relative to U0) and U1/U0 ratio</translation>
         </message>
         <message>
             <source>Фаза напряж. U1(отн. U0) и фаза общего тока (от U0)</source>
-            <translation>U1 phase (relative to U0) and common current phase (from U0)</translation>
+            <translation>Phase U1 (relative to U0) and common current phase (from U0)</translation>
         </message>
         <message>
             <source>Фаза общего тока (от U0)</source>
