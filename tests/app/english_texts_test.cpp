@@ -53,6 +53,10 @@ const char* const kTranslatedTabs[] = {
     "Res",
     "Wire",
     "VoltDivider",
+    "SerLCR",
+    "ParLCR",
+    "SerLCR1",
+    "Complex",
 };
 
 // The formula windows of the translated tabs, by dialog number.
@@ -62,6 +66,8 @@ const int kTranslatedFormulas[] = {
     197,  // RL
     149,  // Res
     209,  // Wire
+    147,  // SerLCR
+    145,  // ParLCR
 };
 
 // The help pages translated so far (the others are being rewritten).
@@ -73,6 +79,10 @@ const char* const kTranslatedHelpPages[] = {
     "res",
     "wire",
     "divider",
+    "ser_lcr",
+    "par_lcr",
+    "ser_lcr1",
+    "complex",
 };
 
 bool cyrillic(const QString& text) {
