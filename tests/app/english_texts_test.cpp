@@ -35,7 +35,11 @@ namespace {
 
 // The tabs (by source caption) whose folders are translated. Add a tab here
 // when its folder's .ts is finished; the test then holds its page to it.
-const char* const kTranslatedTabs[] = {"Units"};
+const char* const kTranslatedTabs[] = {
+    "Units",
+    "C and L",
+    "Inductors",
+};
 
 // The formula windows of the translated tabs, by dialog number.
 const int kTranslatedFormulas[] = {206};
