@@ -198,6 +198,7 @@ void MainSheet::buildHelpButton() {
     helpButton_ = new QToolButton(tabs_);
     helpButton_->setObjectName(QString::number(kHelpButtonId));
     helpButton_->setText("?");
+    helpButton_->setToolTip(ui::tr("Справка, «О программе» и сброс вкладки"));
     helpButton_->setAutoRaise(true);
     helpButton_->setFocusPolicy(Qt::TabFocus);
     tabs_->setCornerWidget(helpButton_, Qt::TopRightCorner);

@@ -16,7 +16,7 @@ struct ReturnCommands {
     std::vector<int> commands;
     // Fields of a group with two directions (delta to star and back): the
     // command of each field, before the groups are looked at.
-    std::map<int, int> fieldCommands;
+    std::map<int, int> fieldCommands = {};
 };
 
 // The Return commands of a tab; empty for a tab where Return keeps the

@@ -24,6 +24,10 @@
             <translation>The language choice could not be saved.</translation>
         </message>
         <message>
+            <source>Справка, «О программе» и сброс вкладки</source>
+            <translation>Help, "About" and resetting the tab</translation>
+        </message>
+        <message>
             <source>О программе</source>
             <translation>About</translation>
         </message>

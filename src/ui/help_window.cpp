@@ -1,6 +1,8 @@
 #include "ui/help_window.h"
 #include "ui/translation.h"
 
+#include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <QHBoxLayout>
@@ -13,21 +15,25 @@
 #include <QVBoxLayout>
 
 #include "ui/help_pages.h"
+#include "ui/svg_picture.h"
 
 namespace qv::ui {
 
 namespace {
 
-// Pictures are drawn in black on transparent; the help shows them on a white
-// card so that they read on a dark palette too.
-QImage renderSvg(const QString& path, qreal ratio) {
-    QSvgRenderer renderer(path);
+// Pictures are drawn in black on white or transparent; the help shows them in
+// the browser's text colour on its base colour, as the tabs do, so that they
+// read on a dark palette too.
+QImage renderSvg(const QString& path, qreal ratio, const QColor& ink, const QColor& paper) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QSvgRenderer renderer(recolouredSvg(file.readAll(), ink, paper));
     if (!renderer.isValid()) return {};
     const QSize size = renderer.defaultSize();
     if (size.isEmpty()) return {};
     const qreal scale = std::clamp(ratio, 1.0, 4.0);
     QImage image((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    image.fill(paper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
@@ -42,13 +48,26 @@ QUrl helpPageUrl(const QString& name) { return QUrl("qrc:/help/" + name + ".html
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) { setOpenLinks(true); }
 
+void HelpBrowser::changeEvent(QEvent* event) {
+    QTextBrowser::changeEvent(event);
+    // The pictures were drawn in the old colours: draw the page again.
+    if (event->type() == QEvent::PaletteChange && !source().isEmpty()) {
+        document()->clear();
+        reload();
+    }
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     const QString path = ":" + name.path();
     if (type == QTextDocument::HtmlResource && name.path().startsWith("/help/")) {
         return helpPage(QFileInfo(name.path()).completeBaseName()).html;
     }
     if (type == QTextDocument::ImageResource && path.endsWith(".svg")) {
-        QImage image = renderSvg(path, devicePixelRatioF());
+        // A picture is drawn once per page: in the active colours, as the
+        // window is while the user reads it (some styles grey out inactive text).
+        const QPalette& p = palette();
+        QImage image = renderSvg(path, devicePixelRatioF(), p.color(QPalette::Active, QPalette::Text),
+                                 p.color(QPalette::Active, QPalette::Base));
         if (!image.isNull()) return image;
     }
     return QTextBrowser::loadResource(type, name);

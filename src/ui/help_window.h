@@ -11,12 +11,16 @@ class QPushButton;
 namespace qv::ui {
 
 // Shows the pages from the resources with their markers filled in, and
-// renders the SVG pictures for the screen's pixel ratio.
+// renders the SVG pictures for the screen's pixel ratio in the palette's
+// text colour on its base colour.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
     explicit HelpBrowser(QWidget* parent = nullptr);
     QVariant loadResource(int type, const QUrl& name) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 class HelpWindow : public QWidget {

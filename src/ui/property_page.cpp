@@ -48,8 +48,9 @@ void PropertyPage::showFieldUnits() {
         QWidget* field = widgets.value(entry.id, nullptr);
         if (!field) continue;
         const DisplayUnit unit = catalogue->unitOf(entry.id, form);
-        QString tip = ui::tr(quantityName(entry.quantity));
-        if (!unit.symbol.empty()) tip += QStringLiteral(", ") + ui::tr(unit.symbol);
+        QString quantity = ui::tr(quantityName(entry.quantity));
+        if (!unit.symbol.empty()) quantity += QStringLiteral(", ") + ui::tr(unit.symbol);
+        const QString tip = fieldTooltip(*field, quantity);
         if (field->toolTip() != tip) field->setToolTip(tip);
     }
 }

@@ -16,15 +16,44 @@ SvgPicture* makePicture(int resource, QSize minimum) {
     return picture;
 }
 
+namespace {
+
+// The grey level (0 black to 1 white) of a colour text, or -1 for a colour
+// that is not a neutral grey.
+double greyLevel(const QString& colour) {
+    const QString c = colour.toLower();
+    if (c == QLatin1String("black")) return 0;
+    if (c == QLatin1String("white")) return 1;
+    const QColor parsed(c);
+    if (!parsed.isValid() || parsed.red() != parsed.green() || parsed.green() != parsed.blue()) return -1;
+    return parsed.red() / 255.0;
+}
+
+QColor mix(const QColor& ink, const QColor& paper, double towardPaper) {
+    auto channel = [towardPaper](int a, int b) { return qRound(a + (b - a) * towardPaper); };
+    return QColor(channel(ink.red(), paper.red()), channel(ink.green(), paper.green()),
+                  channel(ink.blue(), paper.blue()));
+}
+
+}  // namespace
+
 QByteArray recolouredSvg(const QByteArray& svg, const QColor& ink, const QColor& paper) {
-    static const QRegularExpression black(QStringLiteral(R"(((?:stroke|fill)\s*[=:]\s*"?)(?:#000000|#000|black)\b)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression white(QStringLiteral(R"(((?:stroke|fill)\s*[=:]\s*"?)(?:#ffffff|#fff|white)\b)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    QString text = QString::fromUtf8(svg);
-    text.replace(black, QStringLiteral("\\1") + ink.name());
-    text.replace(white, QStringLiteral("\\1") + paper.name());
-    return text.toUtf8();
+    static const QRegularExpression colour(
+        QStringLiteral(R"(((?:stroke|fill)\s*[=:]\s*"?)(#[0-9a-f]{6}|#[0-9a-f]{3}|black|white)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString text = QString::fromUtf8(svg);
+    QString out;
+    qsizetype done = 0;
+    for (auto it = colour.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double grey = greyLevel(m.captured(2));
+        if (grey < 0) continue;
+        out += text.mid(done, m.capturedStart(2) - done);
+        out += mix(ink, paper, grey).name();
+        done = m.capturedEnd(2);
+    }
+    out += text.mid(done);
+    return out.toUtf8();
 }
 
 SvgPicture::SvgPicture(int resource, QWidget* parent) : QWidget(parent) {
@@ -43,8 +72,11 @@ void SvgPicture::load() {
     QFile file(path);
     QByteArray svg;
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) svg = file.readAll();
+    // The active colours whether or not the window is active: the picture is
+    // loaded once, and some styles grey out an inactive window's text.
     const QPalette& p = palette();
-    if (svg.isEmpty() || !renderer_.load(recolouredSvg(svg, p.color(QPalette::Text), p.color(QPalette::Base))))
+    if (svg.isEmpty() || !renderer_.load(recolouredSvg(svg, p.color(QPalette::Active, QPalette::Text),
+                                                       p.color(QPalette::Active, QPalette::Base))))
         renderer_.load(QByteArray());
     renderer_.setAspectRatioMode(Qt::KeepAspectRatio);
     update();
@@ -66,7 +98,7 @@ void SvgPicture::paintEvent(QPaintEvent*) {
     QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
     QPainterPath path;
     path.addRoundedRect(card, 6, 6);
-    painter.fillPath(path, palette().color(QPalette::Base));
+    painter.fillPath(path, palette().color(QPalette::Active, QPalette::Base));
     painter.setPen(QPen(palette().color(QPalette::Mid), 1));
     painter.drawPath(path);
     if (!renderer_.isValid()) return;

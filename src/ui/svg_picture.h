@@ -1,8 +1,8 @@
 #pragma once
 // Shows a numbered SVG picture scaled to fit, keeping its aspect ratio, on a
 // rounded card of the palette's Base colour; the picture's black lines and
-// labels are drawn in the palette's Text colour and its white in Base, so
-// that it reads on light and dark desktops alike.
+// labels are drawn in the palette's Text colour, its white in Base and its
+// greys between them, so that it reads on light and dark desktops alike.
 
 #include <QSvgRenderer>
 #include <QWidget>
@@ -28,8 +28,10 @@ private:
     QSvgRenderer renderer_;
 };
 
-// The SVG text with black given as ink and white as paper (in stroke and fill
-// attributes and style properties); other colours stay.
+// The SVG text with black given as ink, white as paper and a neutral grey as
+// the same blend of the two (in stroke and fill attributes and style
+// properties), so a light shading stays light against the paper; other
+// colours stay.
 QByteArray recolouredSvg(const QByteArray& svg, const QColor& ink, const QColor& paper);
 
 // A picture that takes at least the given size.

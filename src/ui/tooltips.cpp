@@ -7,6 +7,11 @@
 
 namespace qv::ui {
 
+namespace {
+// The table's text of a control, kept beside the tooltip the page composes.
+const char* const kTableTipProperty = "qvTableTooltip";
+}  // namespace
+
 QStringList applyTooltips(QWidget& page, int dialogResource) {
     QStringList problems;
     QFile file(localizedResource(QString(":/help/tooltips/%1.txt").arg(dialogResource)));
@@ -19,9 +24,16 @@ QStringList applyTooltips(QWidget& page, int dialogResource) {
             problems.append(QString("no control %1").arg(entry.id));
             continue;
         }
-        control->setToolTip(QString::fromStdString(entry.text));
+        const QString text = QString::fromStdString(entry.text);
+        control->setProperty(kTableTipProperty, text);
+        control->setToolTip(text);
     }
     return problems;
+}
+
+QString fieldTooltip(const QWidget& field, const QString& quantityAndUnit) {
+    const QString table = field.property(kTableTipProperty).toString();
+    return table.isEmpty() ? quantityAndUnit : quantityAndUnit + '\n' + table;
 }
 
 }  // namespace qv::ui

@@ -184,7 +184,9 @@ TEST_F(SerLcr1ModelTest, CalcShowsTheResultsAtTheTestFrequency) {
                                                      {kPhaseU1, k.phaseU1}, {kCurrentMod, k.current},
                                                      {kCurrentPhase, k.currentPhase}};
         for (const auto& [id, shown] : known)
-            if (shown) EXPECT_EQ(text(id), shown) << id;
+            if (shown) {
+                EXPECT_EQ(text(id), shown) << id;
+            }
         // The inputs are written back in their own format.
         EXPECT_EQ(text(kTestFreq), qv::format("%.4f", std::atof(k.testFreq)));
     }

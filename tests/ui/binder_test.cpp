@@ -201,7 +201,9 @@ TEST(BinderListBox, PushSelectsTheRowsTheFormNames) {
         binder.push(form);
         EXPECT_EQ(w.selectedRows(), c.shown);
         EXPECT_EQ(notifications, 0);
-        if (!c.shown.empty()) EXPECT_EQ(w.list->currentRow(), c.shown.front());
+        if (!c.shown.empty()) {
+            EXPECT_EQ(w.list->currentRow(), c.shown.front());
+        }
     }
 }
 

@@ -6,10 +6,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QPalette>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTimer>
+#include <map>
 #include <set>
 
 #include "core/help_context.h"
@@ -22,9 +26,12 @@ using qv::ui::HelpWindow;
 
 namespace {
 
-// Every page the help has: the contents and the fourteen tabs.
+// The page on typing values, linked from the contents and from every tab's page.
+const char* const kTypingPage = "input";
+
+// Every page the help has: the contents, the page on typing values and the fourteen tabs.
 QStringList allPages() {
-    QStringList pages{qv::helpContentsPage()};
+    QStringList pages{qv::helpContentsPage(), kTypingPage};
     for (const qv::HelpTopic& topic : qv::helpTopics()) pages.append(topic.page);
     return pages;
 }
@@ -62,6 +69,25 @@ TEST(HelpPages, ContentsLinksEveryTabAndEveryTabHasTwoExamples) {
         const QString html = qv::ui::helpPage(topic.page).html;
         EXPECT_GE(html.count("Результат:"), 2) << "two worked examples";
         EXPECT_TRUE(html.contains("href=\"contents.html\"")) << "a way back to the contents";
+        EXPECT_TRUE(html.contains(QString("href=\"%1.html\"").arg(kTypingPage))) << "a way to typing values";
+    }
+    EXPECT_EQ(linked.count(kTypingPage), 1u);
+}
+
+TEST(HelpPages, EveryLinkAndPictureLeadsSomewhere) {
+    static const QRegularExpression link("href=\"([^\"#]+)\\.html\"");
+    static const QRegularExpression picture("<img src=\"qrc:([^\"]+)\"");
+    for (const QString& name : allPages()) {
+        SCOPED_TRACE(name.toStdString());
+        const QString html = qv::ui::helpPage(name).html;
+        for (auto it = link.globalMatch(html); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            EXPECT_TRUE(qv::ui::helpPage(target).problems.isEmpty()) << "link to " << target.toStdString();
+        }
+        for (auto it = picture.globalMatch(html); it.hasNext();) {
+            const QString path = it.next().captured(1);
+            EXPECT_TRUE(QFile::exists(":" + path)) << path.toStdString();
+        }
     }
 }
 
@@ -72,6 +98,26 @@ TEST(HelpPages, PicturesAreRenderedForTheScreen) {
     EXPECT_FALSE(picture.value<QImage>().isNull());
     const QVariant missing = browser.loadResource(QTextDocument::ImageResource, QUrl("qrc:/pictures/none.svg"));
     EXPECT_FALSE(missing.value<QImage>().isNull() && missing.isValid());
+}
+
+TEST(HelpPages, PicturesFollowTheBrowsersPalette) {
+    // A dark palette: the picture's paper is the browser's Base and its lines
+    // the browser's Text, not black on a white card.
+    qv::ui::HelpBrowser browser;
+    QPalette dark = browser.palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    browser.setPalette(dark);
+    const QImage image =
+        browser.loadResource(QTextDocument::ImageResource, QUrl("qrc:/pictures/res_series.svg")).value<QImage>();
+    ASSERT_FALSE(image.isNull());
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
+    EXPECT_GT(counts[QColor(30, 30, 30).rgb()], image.width() * image.height() / 2) << "the paper is Base";
+    EXPECT_GT(counts[QColor(230, 230, 230).rgb()], 0) << "the lines are Text";
+    EXPECT_EQ(counts[qRgb(255, 255, 255)], 0) << "no white left";
+    EXPECT_EQ(counts[qRgb(0, 0, 0)], 0) << "no black left";
 }
 
 TEST(Help, ARequestOpensThePageOfItsContext) {

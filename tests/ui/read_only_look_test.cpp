@@ -1,5 +1,11 @@
 #include <QAbstractScrollArea>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <functional>
@@ -111,10 +117,15 @@ TEST(ReadOnlyLook, ReadOnlyFieldsStandApartInLightAndDarkPalettes) {
         {"dark from a window colour alone", QPalette(QColor(40, 44, 52))},
         {"the style's own", QApplication::style()->standardPalette()},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    std::vector<std::pair<std::string, QPalette>> all;
+    for (const auto& c : cases) all.emplace_back(c.name, c.palette);
+    // Desktop styles' own palettes, where they are installed.
+    for (const char* style : {"Fusion", "Adwaita", "Adwaita-Dark"})
+        if (std::unique_ptr<QStyle> s(QStyleFactory::create(style)); s) all.emplace_back(style, s->standardPalette());
+    for (const auto& c : all) {
+        SCOPED_TRACE(c.first);
         QWidget root;
-        root.setPalette(c.palette);
+        root.setPalette(c.second);
         auto* readOnly = named(new QLineEdit(&root), 1);
         auto* editable = named(new QLineEdit(&root), 2);
         readOnly->setReadOnly(true);
@@ -128,7 +139,7 @@ TEST(ReadOnlyLook, ReadOnlyFieldsStandApartInLightAndDarkPalettes) {
         // The colour is one of the palette's own.
         bool own = false;
         for (int role = 0; role < QPalette::NColorRoles; ++role)
-            own = own || c.palette.color(QPalette::Active, static_cast<QPalette::ColorRole>(role)) == shown;
+            own = own || c.second.color(QPalette::Active, static_cast<QPalette::ColorRole>(role)) == shown;
         EXPECT_TRUE(own);
     }
 }

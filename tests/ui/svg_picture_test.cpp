@@ -1,5 +1,5 @@
 // Pictures follow the palette: black lines and labels in its Text colour,
-// white in its Base colour, on a card of Base.
+// white in its Base colour, greys between them, on a card of Base.
 
 #include "ui/svg_picture.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(SvgPicture, BlackBecomesInkAndWhitePaperElseNothingChanges) {
+TEST(SvgPicture, BlackBecomesInkWhitePaperAndGreysTheirBlendElseNothingChanges) {
     const QColor ink(238, 238, 236);
     const QColor paper(45, 45, 45);
     const struct {
@@ -21,8 +21,10 @@ TEST(SvgPicture, BlackBecomesInkAndWhitePaperElseNothingChanges) {
         {R"(<text fill="#000000">R1</text>)", R"(<text fill="#eeeeec">R1</text>)"},
         {R"(<circle fill="#fff" stroke="black"/>)", R"(<circle fill="#2d2d2d" stroke="#eeeeec"/>)"},
         {R"(<rect style="fill:#FFFFFF;stroke:#000"/>)", R"(<rect style="fill:#2d2d2d;stroke:#eeeeec"/>)"},
+        // A grey is the same blend of ink and paper: 200/255 of the way to paper.
+        {R"(<rect fill="#c8c8c8" stroke="#901010"/>)", R"(<rect fill="#575756" stroke="#901010"/>)"},
+        {R"(<rect style="fill:#888"/>)", R"(<rect style="fill:#878786"/>)"},
         // Other colours, and a black that only begins a longer colour, stay.
-        {R"(<rect fill="#c8c8c8" stroke="#901010"/>)", R"(<rect fill="#c8c8c8" stroke="#901010"/>)"},
         {R"(<rect fill="#0000ff" stroke="#fffff0"/>)", R"(<rect fill="#0000ff" stroke="#fffff0"/>)"},
         // Text that merely says black is no colour.
         {R"(<text fill="#000">black</text>)", R"(<text fill="#eeeeec">black</text>)"},
