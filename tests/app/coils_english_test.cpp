@@ -1,8 +1,10 @@
 // The "C and L" and "Inductors" tabs in English: no Cyrillic in any widget
 // text, title, item or tooltip in every arrangement, shape, variant and mode
 // their radios and combos reach, nor in their results, notes, messages, the
-// listings of the text windows and the formula windows they open; the unit
-// words of the results in SI symbols with the numbers as in Russian.
+// listings of the text windows, the formula windows they open and their help
+// pages; the unit words of the results in SI symbols with the numbers as in
+// Russian; the English help page names every caption and label shown and
+// quotes every message.
 
 #include <gtest/gtest.h>
 
@@ -14,12 +16,17 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <set>
 
+#include "coils/cand_l_ids.h"
 #include "coils/cand_l_page.h"
 #include "coils/inductors_page.h"
 #include "support/fake_page_host.h"
 #include "ui/formula_dialog.h"
 #include "ui/formula_texts.h"
+#include "ui/help_pages.h"
+#include "ui/help_window.h"
 #include "ui/page_widgets.h"
 #include "ui/translation.h"
 #include "views/text_window.h"
@@ -90,6 +97,19 @@ QString shown(QWidget& page, int id) {
     return {};
 }
 
+// The caption of each visible button and the label of each visible field.
+void collectNames(QWidget& page, std::set<QString>* names) {
+    for (QWidget* control : page.findChildren<QWidget*>()) {
+        bool numbered = false;
+        control->objectName().toInt(&numbered);
+        if (!numbered || !control->isVisibleTo(&page)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) names->insert(button->text());
+        if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control)) continue;
+        for (QLabel* label : page.findChildren<QLabel*>())
+            if (label->buddy() == control && !label->text().isEmpty()) names->insert(label->text());
+    }
+}
+
 class CoilsInEnglish : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { qv::ui::installLanguage(qv::Language::English); }
@@ -110,7 +130,24 @@ protected:
         }
     }
 
+    // The English help page: free of Cyrillic, naming every caption and label
+    // the walk showed and quoting every message and note.
+    void checkHelpPage(const char* name, const std::set<QString>& shownNames, const std::vector<QString>& quoted) {
+        qv::ui::HelpWindow help;
+        help.showPage(QString::fromUtf8(name));
+        offenders_.checkTree(QStringLiteral("help ") + name, &help);
+        QTextDocument document;
+        document.setHtml(qv::ui::helpPage(QString::fromUtf8(name)).html);
+        const QString text = document.toPlainText().simplified();
+        for (const QString& shownName : shownNames)
+            EXPECT_TRUE(text.contains(shownName)) << name << ": \"" << shownName.toStdString() << "\"";
+        for (const QString& message : quoted)
+            EXPECT_TRUE(text.contains(QStringLiteral("“") + message + QStringLiteral("”")))
+                << name << ": \"" << message.toStdString() << "\"";
+    }
+
     Offenders offenders_;
+    std::set<QString> names_;
 };
 
 TEST_F(CoilsInEnglish, CandLInEveryArrangementAndShape) {
@@ -130,11 +167,13 @@ TEST_F(CoilsInEnglish, CandLInEveryArrangementAndShape) {
             set(page, 1028, "3");
             click(page, 1032);
             offenders_.checkTree(tab + QStringLiteral(" arrangement %1").arg(arrangement), &page);
+            collectNames(page, &names_);
         }
         for (int shape = 1048; shape <= 1055; ++shape) {
             click(page, shape);
             click(page, 1065);
             offenders_.checkTree(tab + QStringLiteral(" shape %1").arg(shape), &page);
+            collectNames(page, &names_);
         }
     }
 
@@ -164,6 +203,9 @@ TEST_F(CoilsInEnglish, CandLInEveryArrangementAndShape) {
     click(page, 11);
     EXPECT_EQ(host.formulas, (std::vector<int>{187, 189}));
     checkHostWindows(tab, host);
+    checkHelpPage("cand_l", names_,
+                  {QStringLiteral("Must be H>D"), QStringLiteral("Must be H>B"), QStringLiteral("Must be D>B"),
+                   qv::ui::tr(qv::coils::cand_l_messages::kOutOfRange), qv::ui::tr("Enter a number.")});
     EXPECT_EQ(offenders_.report(), "");
 }
 
@@ -181,6 +223,7 @@ TEST_F(CoilsInEnglish, InductorsInEveryVariantAndMode) {
             choose(page, 1432, variant);
             click(page, 1061);
             offenders_.checkTree(tab + QStringLiteral(" variant %1").arg(variant), &page);
+            collectNames(page, &names_);
         }
     }
     for (int unit : {1088, 1089, 1090}) {
@@ -192,6 +235,7 @@ TEST_F(CoilsInEnglish, InductorsInEveryVariantAndMode) {
                 if (path != 1107) click(page, section);
                 click(page, 1102);
                 offenders_.checkTree(tab + QStringLiteral(" path %1 section %2").arg(path).arg(section), &page);
+                collectNames(page, &names_);
             }
         }
     }
@@ -220,6 +264,7 @@ TEST_F(CoilsInEnglish, InductorsInEveryVariantAndMode) {
     click(page, 1104);
     EXPECT_EQ(host.formulas, std::vector<int>{184});
     checkHostWindows(tab, host);
+    checkHelpPage("inductors", names_, {qv::ui::tr("Enter a number.")});
     EXPECT_EQ(offenders_.report(), "");
 }
 
