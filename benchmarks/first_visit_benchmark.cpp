@@ -1,6 +1,9 @@
 // The first visit of each tab: from the click on the tab to the page painted,
 // its state restored from a stored settings file (one earlier run that visited
-// every tab). Prints one line a tab with the median over the runs, in ms.
+// every tab). Prints one line a tab with the median over the runs, in ms: first
+// with a forced repaint of the whole window before the events that follow the
+// click (the figure the goal is judged by), then as a click alone, the tab
+// change and the events that follow it (layout and the one paint they bring).
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,12 +15,13 @@
 #include "app/main_sheet.h"
 #include "app/qt_page_host.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName("Varnex");
-    QApplication::setApplicationName("Quorvit");
-    qv::app::QtHostFactory hosts;
-    constexpr int kRuns = 7;
+namespace {
+
+constexpr int kRuns = 7;
+
+// Median and largest first-visit time of each tab, over kRuns runs after one
+// that stores the state the others restore.
+std::vector<std::vector<double>> firstVisits(qv::app::QtHostFactory& hosts, bool forceRepaint) {
     std::vector<std::vector<double>> times;
     for (int run = 0; run <= kRuns; ++run) {
         qv::app::MainSheet sheet(hosts);
@@ -28,17 +32,30 @@ int main(int argc, char** argv) {
             QElapsedTimer clock;
             clock.start();
             sheet.tabs()->setCurrentIndex(tab);
-            sheet.repaint();
+            if (forceRepaint) sheet.repaint();
             QApplication::processEvents();
-            // The first run stores the state the others restore; it is not counted.
             if (run > 0) times[static_cast<size_t>(tab)].push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         }
         sheet.close();
     }
-    for (size_t tab = 1; tab < times.size(); ++tab) {
-        std::vector<double>& t = times[tab];
-        std::sort(t.begin(), t.end());
-        std::printf("tab %2zu: median %.1f ms, max %.1f ms\n", tab + 1, t[t.size() / 2], t.back());
+    for (std::vector<double>& t : times) std::sort(t.begin(), t.end());
+    return times;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("Varnex");
+    QApplication::setApplicationName("Quorvit");
+    qv::app::QtHostFactory hosts;
+    const auto repainted = firstVisits(hosts, true);
+    const auto clicked = firstVisits(hosts, false);
+    for (size_t tab = 1; tab < repainted.size(); ++tab) {
+        const std::vector<double>& r = repainted[tab];
+        const std::vector<double>& c = clicked[tab];
+        std::printf("tab %2zu: median %.1f ms, max %.1f ms; as a click alone: median %.1f ms, max %.1f ms\n", tab + 1,
+                    r[r.size() / 2], r.back(), c[c.size() / 2], c.back());
     }
     return 0;
 }

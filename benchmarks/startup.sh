@@ -34,9 +34,16 @@ export XDG_CONFIG_HOME="$work/config"
 QT_QPA_PLATFORM=offscreen "$here/build/quorvit" --script /dev/null >/dev/null 2>&1 || true
 
 echo "== yardstick (bare 14-tab program)"
-"$work/measure.sh" -n "$runs" probe perfbase-tabs14 "$work/qtmin/tabs14"
+"$work/measure.sh" -n "$runs" probe perfbase-tabs14 "$work/qtmin/tabs14" | tee "$work/bare.txt"
 echo "== Quorvit"
-"$work/measure.sh" -n "$runs" probe Quorvit "$here/build/quorvit"
+"$work/measure.sh" -n "$runs" probe Quorvit "$here/build/quorvit" | tee "$work/quorvit.txt"
+
+echo "== Quorvit against the bare program (ratio of the medians)"
+median() { sed -n "s/^$1 .* median=\([0-9.]*\) .*/\1/p" "$2"; }
+for key in map_ms paint_ms hwm_kb; do
+  LC_ALL=C awk -v k="$key" -v q="$(median "$key" "$work/quorvit.txt")" -v b="$(median "$key" "$work/bare.txt")" \
+    'BEGIN { printf "%-10s %.2fx\n", k, q / b }'
+done
 
 echo "== first visit of each tab (ms, on the X display)"
 QT_QPA_PLATFORM=xcb "$here/build/benchmarks/first_visit_benchmark"

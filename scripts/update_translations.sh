@@ -46,7 +46,9 @@
 #    src/resources/help/en/NAME.html, a formula page in
 #    src/resources/formulas/en/NAME.html (list it in formulas.qrc), a tooltip
 #    table in src/resources/help/tooltips/en/ID.txt, a picture with words in
-#    src/resources/pictures/en/NAME.svg (list it in the tab's .qrc). The English
+#    src/resources/pictures/en/NAME.svg (list it in the tab's .qrc), a worked
+#    example in src/resources/help/examples/en/NAME.qvs (the Russian one's
+#    lines, its title and labels translated: a test compares them). The English
 #    file is chosen when it exists; otherwise the Russian one shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -11,7 +11,7 @@
 
 namespace qv::app {
 
-AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent, ui::AutomationObserver* observer) : QDialog(parent) {
     setWindowTitle("About Quorvit");
     auto* icon = new ui::SvgPicture(128, this);
     icon->setObjectName("128");
@@ -31,7 +31,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     // As wide as the dialog's 235 units, as tall as its contents: the icon,
     // the text and OK in one row, nothing below them.
     setFixedSize(sizeHint().expandedTo(QSize(units.x(235), 0)));
-    ui::setHelpContext(this, helpContextOf(100));
+    ui::setHelpContext(this, helpContextOf(100), observer);
 }
 
 }  // namespace qv::app

@@ -3,12 +3,16 @@
 
 #include <QDialog>
 
+namespace qv::ui {
+class AutomationObserver;
+}
+
 namespace qv::app {
 
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutDialog(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr, ui::AutomationObserver* observer = nullptr);
 };
 
 }  // namespace qv::app

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Varnex");
     QApplication::setApplicationName("Quorvit");
-    QApplication::setWindowIcon(qv::ui::resourceIcon(128));
+    QApplication::setWindowIcon(qv::ui::windowIcon());
     // Qt sets the user's locale; number texts must not follow it.
     std::setlocale(LC_NUMERIC, "C");
 
@@ -51,11 +51,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         runner = std::make_unique<qv::app::ScriptRunner>(std::move(*lines));
-        qv::ui::setAutomationObserver(runner.get());
         QApplication::setQuitOnLastWindowClosed(false);
     }
 
-    qv::app::QtHostFactory hosts;
+    qv::app::QtHostFactory hosts(runner.get());
     int result = 0;
     {
         qv::app::MainSheet sheet(hosts);
@@ -66,6 +65,5 @@ int main(int argc, char** argv) {
         }
         result = QApplication::exec();
     }
-    qv::ui::setAutomationObserver(nullptr);
     return runner ? runner->exitCode() : result;
 }

@@ -59,7 +59,7 @@ MainSheet::MainSheet(ui::HostFactory& hosts, QWidget* parent)
     setWindowTitle("Quorvit. v7.4 (2018)");
     // The sheet's tab control has the framework's id for it.
     tabs_->setObjectName("12320");
-    setWindowIcon(ui::resourceIcon(128));
+    setWindowIcon(ui::windowIcon());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(tabs_);
@@ -217,9 +217,9 @@ void MainSheet::openHelpMenu() {
         connect(helpMenu_, &QMenu::triggered, this, [&chosen](QAction* a) { chosen = a->data().toInt(); });
     QPoint at = helpButton_->mapToGlobal(QPoint(helpButton_->width(), helpButton_->height()));
     at.rx() -= helpMenu_->sizeHint().width();
-    if (ui::AutomationObserver* observer = ui::automationObserver()) observer->popupOpened(helpMenu_);
+    if (ui::AutomationObserver* observer = hosts_.observer()) observer->popupOpened(helpMenu_);
     helpMenu_->exec(at);
-    if (ui::AutomationObserver* observer = ui::automationObserver()) observer->popupClosed();
+    if (ui::AutomationObserver* observer = hosts_.observer()) observer->popupClosed();
     disconnect(connection);
     if (chosen != 0) windowMenuCommand(chosen);
 }
@@ -269,13 +269,14 @@ void MainSheet::switchLanguage() {
     // The texts change at the next start: the pages built now keep theirs.
     const Language next = nextStartLanguage() == Language::Russian ? Language::English : Language::Russian;
     if (!storeLanguage(next)) {
-        ui::showMessage(this, ui::tr("Не удалось сохранить выбор языка."));
+        ui::showMessage(this, ui::tr("Не удалось сохранить выбор языка."), hosts_.observer());
         return;
     }
     showLanguageChoice();
     ui::showMessage(this, next == Language::English
                               ? QStringLiteral("The texts will be in English from the next start.")
-                              : QString::fromUtf8("Тексты будут на русском со следующего запуска."));
+                              : QString::fromUtf8("Тексты будут на русском со следующего запуска."),
+                    hosts_.observer());
 }
 
 void MainSheet::updateWindowMenu() {
@@ -300,12 +301,12 @@ void MainSheet::windowMenuCommand(int command) {
     using namespace window_menu;
     switch (command) {
     case kAbout: {
-        AboutDialog about(this);
-        ui::runModal(&about);
+        AboutDialog about(this, hosts_.observer());
+        ui::runModal(&about, hosts_.observer());
         break;
     }
     case kHelp:
-        ui::requestHelpContents(helpContextOf(129));
+        ui::requestHelpContents(helpContextOf(129), hosts_.observer());
         break;
     case kResetTab:
         resetCurrentTab();
@@ -339,7 +340,7 @@ void MainSheet::windowMenuCommand(int command) {
 void MainSheet::helpForActiveContext() {
     ui::PropertyPage* current = currentPage();
     int resource = current ? current->dialogResource() : pageTable()[static_cast<size_t>(tabs_->currentIndex())].dialogResource;
-    ui::requestHelp(helpContextOf(resource));
+    ui::requestHelp(helpContextOf(resource), hosts_.observer());
 }
 
 void MainSheet::applyPages() {

@@ -22,6 +22,7 @@ PageScroller::PageScroller(QWidget* parent) : QScrollArea(parent), holder_(new H
     auto* layout = new QVBoxLayout(holder_);
     layout->setContentsMargins(0, 0, 0, 0);
     setWidget(holder_);
+    holder_->setAutoFillBackground(false);
 }
 
 void PageScroller::holdPage(QWidget* page) {

@@ -1,6 +1,4 @@
 #include "app/page_table.h"
-#include "core/translation.h"
-
 
 #include "calc/calc_page.h"
 #include "coils/cand_l_page.h"
@@ -20,9 +18,11 @@
 namespace qv::app {
 
 namespace {
+// The entry of a page: its caption and dialog resource as the page class states them.
 template <class Page>
-std::function<ui::PropertyPage*(ui::HostFactory&)> factory() {
-    return [](ui::HostFactory& hosts) -> ui::PropertyPage* { return new Page(hosts); };
+PageEntry entryOf(bool keepsInputs = true) {
+    return {QString::fromUtf8(Page::kCaption), Page::kDialogResource,
+            [](ui::HostFactory& hosts) -> ui::PropertyPage* { return new Page(hosts); }, keepsInputs};
 }
 }  // namespace
 
@@ -31,20 +31,20 @@ QSize pageSizeNeed(const QWidget& page) { return page.sizeHint().expandedTo(page
 const std::vector<PageEntry>& pageTable() {
     // Tabs without a factory show their caption over an empty page.
     static const std::vector<PageEntry> table = {
-        {"Calc", 129, factory<calc::CalcPage>(), false},
-        {"Res", 133, factory<resistors::ResPage>()},
-        {"Wire", 202, factory<resistors::WirePage>()},
-        {"VoltDivider", 132, factory<resistors::DividerPage>()},
-        {QV_TR("RC цепи"), 190, factory<rcrl::RcPage>()},
-        {QV_TR("RL цепи"), 196, factory<rcrl::RlPage>()},
-        {"Complex", 230, factory<resonance::ComplexPage>()},
-        {"SerLCR", 204, factory<resonance::SerLcrPage>()},
-        {"SerLCR1", 224, factory<resonance::SerLcr1Page>()},
-        {"ParLCR", 131, factory<resonance::ParLcrPage>()},
-        {"C and L", 152, factory<coils::CandLPage>()},
-        {"Inductors", 175, factory<coils::InductorsPage>()},
-        {"Units", 203, factory<units::UnitsPage>()},
-        {"Geometry", 220, factory<geometry::GeometryPage>()},
+        entryOf<calc::CalcPage>(false),
+        entryOf<resistors::ResPage>(),
+        entryOf<resistors::WirePage>(),
+        entryOf<resistors::DividerPage>(),
+        entryOf<rcrl::RcPage>(),
+        entryOf<rcrl::RlPage>(),
+        entryOf<resonance::ComplexPage>(),
+        entryOf<resonance::SerLcrPage>(),
+        entryOf<resonance::SerLcr1Page>(),
+        entryOf<resonance::ParLcrPage>(),
+        entryOf<coils::CandLPage>(),
+        entryOf<coils::InductorsPage>(),
+        entryOf<units::UnitsPage>(),
+        entryOf<geometry::GeometryPage>(),
     };
     return table;
 }

@@ -18,7 +18,7 @@
 
 namespace qv::app {
 
-QtPageHost::QtPageHost(ui::PropertyPage& page) : page_(page) {}
+QtPageHost::QtPageHost(ui::PropertyPage& page, const ui::HostFactory& hosts) : page_(page), hosts_(hosts) {}
 
 QtPageHost::~QtPageHost() {
     for (auto& [slot, window] : lists_) delete window.data();
@@ -26,10 +26,10 @@ QtPageHost::~QtPageHost() {
 
 QWidget* QtPageHost::owner() const { return page_.window(); }
 
-void QtPageHost::message(const std::string& text) { ui::showMessage(&page_, QString::fromStdString(text)); }
+void QtPageHost::message(const std::string& text) { ui::showMessage(&page_, QString::fromStdString(text), observer()); }
 
 std::optional<std::string> QtPageHost::askSaveFileName(const SaveFileRequest& request) {
-    return ui::askSaveFileName(&page_, request);
+    return ui::askSaveFileName(&page_, request, observer());
 }
 
 void QtPageHost::showGraph(const GraphRequest& request) {
@@ -37,27 +37,27 @@ void QtPageHost::showGraph(const GraphRequest& request) {
     GraphRequest shown = request;
     for (std::string* text : {&shown.title, &shown.name1, &shown.name2, &shown.unitX, &shown.unit1, &shown.unit2})
         *text = translated(*text);
-    views::GraphWindow window(shown, owner());
-    ui::runModal(&window);
+    views::GraphWindow window(shown, owner(), observer());
+    ui::runModal(&window, observer());
 }
 
 void QtPageHost::showFormulas(int dialogId) {
     const ui::FormulaText text = ui::formulaText(dialogId);
     if (text.caption.isEmpty()) return;
     ui::FormulaDialog dialog(text.caption, text.html, owner());
-    ui::runModal(&dialog);
+    ui::runModal(&dialog, observer());
 }
 
 void QtPageHost::openList(int slot, const ListWindowRequest& request) {
     closeList(slot);
-    auto* window = new views::ListWindow(request.title, request.headings, owner());
+    auto* window = new views::ListWindow(request.title, request.headings, owner(), observer());
     for (const auto& row : request.rows) window->addRow(row);
     window->fitColumns();
     lists_[slot] = window;
     if (!request.visible) return;
     window->show();
     placeBesideOwner(window, window->frameGeometry().size());
-    if (ui::AutomationObserver* observer = ui::automationObserver()) observer->windowShown(window);
+    if (ui::AutomationObserver* shown = observer()) shown->windowShown(window);
 }
 
 void QtPageHost::closeList(int slot) {
@@ -88,12 +88,12 @@ void QtPageHost::placeBesideOwner(QWidget* window, QSize block) {
 
 void QtPageHost::showText(const std::string& text) {
     views::TextWindow window(text, owner());
-    ui::runModal(&window);
+    ui::runModal(&window, observer());
 }
 
 void QtPageHost::showColourCode() {
     views::ColourCodeWindow window(resistors::colourCodeChart(), owner());
-    ui::runModal(&window);
+    ui::runModal(&window, observer());
 }
 
 QWidget* QtPageHost::listWindow(int slot) const {
@@ -102,13 +102,13 @@ QWidget* QtPageHost::listWindow(int slot) const {
 }
 
 int QtPageHost::popupMenu(int atControl, const std::vector<MenuItem>& items) {
-    return ui::runPopupMenu(page_.binder().widget(atControl), items);
+    return ui::runPopupMenu(page_.binder().widget(atControl), items, observer());
 }
 
 void QtPageHost::focusControl(int id) { page_.focusField(id); }
 
-void QtPageHost::help(int context) { ui::requestHelp(context); }
+void QtPageHost::help(int context) { ui::requestHelp(context, observer()); }
 
-std::unique_ptr<PageHost> QtHostFactory::makeHost(ui::PropertyPage& page) { return std::make_unique<QtPageHost>(page); }
+std::unique_ptr<PageHost> QtHostFactory::makeHost(ui::PropertyPage& page) { return std::make_unique<QtPageHost>(page, *this); }
 
 }  // namespace qv::app

@@ -12,6 +12,7 @@
 #include "ui/host_factory.h"
 
 namespace qv::ui {
+class AutomationObserver;
 class PropertyPage;
 }
 
@@ -19,7 +20,8 @@ namespace qv::app {
 
 class QtPageHost : public PageHost {
 public:
-    explicit QtPageHost(ui::PropertyPage& page);
+    // hosts: the factory that made the host, whose observer the windows report to.
+    QtPageHost(ui::PropertyPage& page, const ui::HostFactory& hosts);
     ~QtPageHost() override;
 
     void message(const std::string& text) override;
@@ -44,13 +46,24 @@ private:
     // Moves a list window (or the block of a pair, block wide) beside the main window.
     void placeBesideOwner(QWidget* window, QSize block);
 
+    ui::AutomationObserver* observer() const { return hosts_.observer(); }
+
     ui::PropertyPage& page_;
+    const ui::HostFactory& hosts_;
     std::map<int, QPointer<QWidget>> lists_;  // list windows by slot
 };
 
 class QtHostFactory : public ui::HostFactory {
 public:
+    // observer: the script mode's, or none for a normal run.
+    explicit QtHostFactory(ui::AutomationObserver* observer = nullptr) : observer_(observer) {}
     std::unique_ptr<PageHost> makeHost(ui::PropertyPage& page) override;
+    ui::AutomationObserver* observer() const override { return observer_; }
+    // The observer of the hosts made so far and of those made later.
+    void setObserver(ui::AutomationObserver* observer) { observer_ = observer; }
+
+private:
+    ui::AutomationObserver* observer_;
 };
 
 }  // namespace qv::app

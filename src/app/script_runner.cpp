@@ -281,6 +281,10 @@ std::optional<QString> ScriptRunner::saveFileDialog(const QString& proposedName)
     saveLoop_ = &loop;
     saveLoopAnswered_ = false;
     saveLoopAnswer_.reset();
+    // A step already posted may never reach this loop (a context-menu command
+    // runs queued once the menu's own loop has ended, and the step its line
+    // posted stays with a loop below this one): post one this loop runs.
+    scheduled_ = false;
     scheduleNext();
     loop.exec();
     saveLoop_ = nullptr;

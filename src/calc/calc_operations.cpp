@@ -29,7 +29,7 @@ OperationResult circular(Operation op, double x, const FunctionVariant& v) {
     const bool degrees = v.angle == AngleUnit::Degrees;
     if (!v.inverse) {
         // The degree conversion applies to the hyperbolic functions as well.
-        const double a = degrees ? x * kPi / 180 : x;
+        const double a = degrees ? degreesToRadians(x) : x;
         switch (op) {
         case Operation::Sin: return value(v.hyperbolic ? std::sinh(a) : std::sin(a));
         case Operation::Cos: return value(v.hyperbolic ? std::cosh(a) : std::cos(a));
@@ -51,7 +51,7 @@ OperationResult circular(Operation op, double x, const FunctionVariant& v) {
             z = std::atan(x);
             break;
         }
-        return value(degrees ? z * 180 / kPi : z);
+        return value(degrees ? radiansToDegrees(z) : z);
     }
     switch (op) {
     case Operation::Sin:
@@ -128,8 +128,5 @@ std::optional<Operation> operationOfKey(int id) {
     default: return std::nullopt;
     }
 }
-
-double degreesToRadians(double x) { return x / 180 * kPi; }
-double radiansToDegrees(double x) { return x * 180 / kPi; }
 
 }  // namespace qv::calc

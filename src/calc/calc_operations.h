@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include "core/angles.h"
 
 namespace qv::calc {
 
@@ -39,9 +40,8 @@ bool usesY(Operation op);
 // The operation of a key, or nothing for a key that is not an operation.
 std::optional<Operation> operationOfKey(int id);
 
-// The angle held in X converted when the unit changes: to radians divided
-// first (x / 180 * pi), to degrees multiplied first (x * 180 / pi).
-double degreesToRadians(double x);
-double radiansToDegrees(double x);
+// The angle held in X converted when the unit changes.
+using qv::degreesToRadians;
+using qv::radiansToDegrees;
 
 }  // namespace qv::calc

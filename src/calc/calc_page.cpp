@@ -75,15 +75,12 @@ public:
     }
     template <class W>
     W* add(W* widget) {
-        order_.push_back(widget);
-        return widget;
+        return order_(widget);
     }
-    void applyTabOrder() const {
-        for (size_t i = 1; i < order_.size(); ++i) QWidget::setTabOrder(order_[i - 1], order_[i]);
-    }
+    void applyTabOrder() const { order_.apply(); }
 
 private:
-    std::vector<QWidget*> order_;
+    qv::ui::TabOrder order_;
 };
 
 QGridLayout* tightGrid() {
@@ -93,13 +90,8 @@ QGridLayout* tightGrid() {
     return grid;
 }
 
-}  // namespace
-
-CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(calc_ids::kDialog, QStringLiteral("Calc"), hosts, parent), model_(host(), store_) {
-    Builder b;
-
-    // Registers, the result on top as on a stack calculator: Z, Y, X.
+// The register fields, the result on top as on a stack calculator: Z, Y, X.
+QGridLayout* registersSection(Builder& b) {
     auto* registers = new QGridLayout;
     const struct {
         int id;
@@ -119,10 +111,13 @@ CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
         registers->addWidget(edit, row, 1);
     }
     registers->setColumnStretch(1, 1);
+    return registers;
+}
 
-    // Keypad: editing keys on top, the hexadecimal digits above the decimal
-    // ones, the arithmetic keys in the fourth column, the register moves and
-    // the history keys in the fifth. One grid of equally wide columns.
+// Keypad: editing keys on top, the hexadecimal digits above the decimal
+// ones, the arithmetic keys in the fourth column, the register moves and
+// the history keys in the fifth. One grid of equally wide columns.
+QGridLayout* keypadSection(Builder& b) {
     auto* keypad = tightGrid();
     std::vector<Key*> keypadKeys;
     auto place = [&](Key* key, int row, int col, int span = 1) {
@@ -171,8 +166,11 @@ CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
     for (Key* key : keypadKeys) keySize = keySize.expandedTo(key->sizeHint());
     for (Key* key : keypadKeys) key->setFixedSize(keySize);
     clearAll->setFixedSize(2 * keySize.width() + keypad->horizontalSpacing(), keySize.height());
+    return keypad;
+}
 
-    // Functions: reciprocal, factorial, logarithms and powers with their inverses.
+// Functions: reciprocal, factorial, logarithms and powers with their inverses.
+QGridLayout* functionsSection(Builder& b) {
     auto* func = tightGrid();
     func->addWidget(b.key(kRecip, "1/ X"), 0, 0);
     func->addWidget(b.key(kFact, "X !"), 0, 1);
@@ -182,9 +180,12 @@ CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
     func->addWidget(b.key(kCube, "X^3"), 2, 1);
     func->addWidget(b.key(kPow, "X^Y"), 3, 0);
     func->addWidget(b.check(kInvFun, "InvFun"), 3, 1);
+    return func;
+}
 
-    // Trigonometry: the angle unit, the hyperbolic variant and the three functions.
-    auto* angleGroup = new QButtonGroup(this);
+// Trigonometry: the angle unit, the hyperbolic variant and the three functions.
+QGridLayout* trigonometrySection(Builder& b, QWidget* page) {
+    auto* angleGroup = new QButtonGroup(page);
     auto* trigon = tightGrid();
     trigon->addWidget(b.radio(kRad, "RAD", angleGroup), 0, 0);
     trigon->addWidget(b.radio(kGrad, "Grad", angleGroup), 0, 1);
@@ -192,8 +193,11 @@ CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
     trigon->addWidget(b.key(kSin, "Sin"), 1, 0);
     trigon->addWidget(b.key(kCos, "Cos"), 1, 1);
     trigon->addWidget(b.key(kTan, "Tan"), 1, 2);
+    return trigon;
+}
 
-    // Memory: m0 directly, any cell through the digit key that follows.
+// Memory: m0 directly, any cell through the digit key that follows.
+QGridLayout* memorySection(Builder& b) {
     auto* memory = tightGrid();
     memory->addWidget(b.key(kXtoM0, "X->m0"), 0, 0);
     memory->addWidget(b.key(kM0toX, "m0->X"), 0, 1);
@@ -203,16 +207,22 @@ CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
     memory->addWidget(b.key(kMtoX, "m_->X"), 2, 1);
     memory->addWidget(b.key(kMswapX, "m_<->X"), 3, 0);
     memory->addWidget(b.key(kClearM, "Clear M_"), 3, 1);
+    return memory;
+}
 
-    // Radix of the registers.
-    auto* radixGroup = new QButtonGroup(this);
+// Radix of the registers.
+QGridLayout* radixSection(Builder& b, QWidget* page) {
+    auto* radixGroup = new QButtonGroup(page);
     auto* radix = tightGrid();
     radix->addWidget(b.radio(kHex, "HEX", radixGroup), 0, 0);
     radix->addWidget(b.radio(kDec, "DEC", radixGroup), 0, 1);
     radix->addWidget(b.radio(kOct, "OCT", radixGroup), 1, 0);
     radix->addWidget(b.radio(kBin, "BIN", radixGroup), 1, 1);
+    return radix;
+}
 
-    // Options and the precision of decimal output.
+// Options and the precision of decimal output.
+QGridLayout* optionsSection(Builder& b) {
     auto* options = tightGrid();
     options->addWidget(b.check(kZreg, "Zreg"), 0, 0);
     options->addWidget(b.check(kAutoClrX, "AutoClrX"), 1, 0);
@@ -224,12 +234,14 @@ CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
     precisionLabel->setBuddy(precision);
     options->addWidget(precisionLabel, 3, 0);
     options->addWidget(precision, 4, 0);
-    Key* saveState = b.key(kSaveState, "SaveState");
+    return options;
+}
 
-    // The memory cells. The number column is 20 pixels wide, or as wide as the
-    // font needs to show "15" in full.
+// The memory cells. The number column is 20 pixels wide, or as wide as the
+// font needs to show "15" in full.
+QVBoxLayout* memoryListSection(Builder& b, QTreeWidget*& list) {
     auto* memoryLabel = new QLabel(QStringLiteral("Memory Data"));
-    auto* list = b.add(named(new QTreeWidget, kMemoryList));
+    list = b.add(named(new QTreeWidget, kMemoryList));
     list->setColumnCount(2);
     list->setHeaderLabels({QStringLiteral("N"), QStringLiteral("Data")});
     list->setRootIsDecorated(false);
@@ -256,6 +268,24 @@ CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
     listColumn->setSpacing(2);
     listColumn->addWidget(memoryLabel);
     listColumn->addWidget(list, 1);
+    return listColumn;
+}
+
+}  // namespace
+
+CalcPage::CalcPage(qv::ui::HostFactory& hosts, QWidget* parent)
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host(), store_) {
+    Builder b;
+    QGridLayout* registers = registersSection(b);
+    QGridLayout* keypad = keypadSection(b);
+    QGridLayout* func = functionsSection(b);
+    QGridLayout* trigon = trigonometrySection(b, this);
+    QGridLayout* memory = memorySection(b);
+    QGridLayout* radix = radixSection(b, this);
+    QGridLayout* options = optionsSection(b);
+    Key* saveState = b.key(kSaveState, "SaveState");
+    QTreeWidget* list = nullptr;
+    QVBoxLayout* listColumn = memoryListSection(b, list);
 
     // Page: the registers across the top, below them the keypad, the register
     // moves and the groups in columns; the memory list at the right, full height.

@@ -118,7 +118,7 @@ QGroupBox* inductanceGroup(QObject* owner) {
 }  // namespace
 
 CandLPage::CandLPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(kDialog, QStringLiteral("C and L"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     auto* units = new QHBoxLayout;
     units->addWidget(unitGroup(this));
     units->addSpacing(16);

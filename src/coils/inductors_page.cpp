@@ -171,7 +171,7 @@ QGroupBox* makeCoredGroup(QObject* owner) {
 }  // namespace
 
 InductorsPage::InductorsPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(kDialog, QStringLiteral("Inductors"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     auto* halves = new QHBoxLayout(this);
     halves->addWidget(makeAirCoreGroup(this), 1);
     halves->addWidget(makeCoredGroup(this), 1);

@@ -3,6 +3,7 @@
 // on the right. The page lays out the widgets; InductorsModel does the work.
 
 #include "coils/inductors_model.h"
+#include "coils/inductors_ids.h"
 #include "ui/property_page.h"
 
 namespace qv::coils {
@@ -10,6 +11,10 @@ namespace qv::coils {
 class InductorsPage : public qv::ui::PropertyPage {
     Q_OBJECT
 public:
+    // The tab's caption and the page's dialog resource (its help context).
+    static constexpr const char* kCaption = "Inductors";
+    static constexpr int kDialogResource = inductors_ids::kDialog;
+
     explicit InductorsPage(qv::ui::HostFactory& hosts, QWidget* parent = nullptr);
 
 private:

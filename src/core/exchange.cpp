@@ -28,6 +28,13 @@ namespace {
 
 bool isStale(const Form& f, int id) { return f.text(id) == kStaleText; }
 
+// A read-only result, or a field still showing the text the page last wrote into it.
+bool pagesOwnText(const Form& f, int id, const std::map<int, std::string>& written) {
+    if (f.readOnly(id)) return true;
+    const auto it = written.find(id);
+    return it != written.end() && it->second == f.text(id);
+}
+
 std::optional<double> readNumber(const Form& f, int id, const FieldCatalogue* catalogue) {
     const DisplayUnit unit = catalogue ? catalogue->unitOf(id, f) : DisplayUnit::none();
     return readNumberField(f.text(id), unit);
@@ -44,10 +51,10 @@ std::vector<int> Exchange::ids() const {
 
 Exchange& Exchange::number(int id, double& member) {
     fields_.push_back({id,
-                       [id, &member](const Form& f, const FieldCatalogue* catalogue) -> std::string {
+                       [id, &member, written = written_](const Form& f, const FieldCatalogue* catalogue) -> std::string {
                            if (isStale(f, id)) return {};
                            auto v = readNumber(f, id, catalogue);
-                           if (!v) return f.readOnly(id) ? std::string() : exchange_messages::kNumber;
+                           if (!v) return pagesOwnText(f, id, *written) ? std::string() : exchange_messages::kNumber;
                            member = *v;
                            return {};
                        },
@@ -58,14 +65,14 @@ Exchange& Exchange::number(int id, double& member) {
 Exchange& Exchange::formatted(int id, double& member, const char* printfFormat) {
     const std::string format = printfFormat ? printfFormat : "";
     fields_.push_back({id,
-                       [id, &member](const Form& f, const FieldCatalogue* catalogue) -> std::string {
+                       [id, &member, written = written_](const Form& f, const FieldCatalogue* catalogue) -> std::string {
                            if (isStale(f, id)) return {};
                            auto v = readNumber(f, id, catalogue);
                            if (v) {
                                member = *v;
                                return {};
                            }
-                           if (!f.readOnly(id)) return exchange_messages::kNumber;
+                           if (!pagesOwnText(f, id, *written)) return exchange_messages::kNumber;
                            member = readDouble(f.text(id));
                            return {};
                        },
@@ -161,7 +168,11 @@ Exchange& Exchange::selection(int id, int& member) {
 }
 
 Exchange& Exchange::unit(const UnitControl& control, int& index) {
-    if (control.radios) return radio(control.ids, index);
+    switch (control.kind) {
+        case UnitControl::Kind::Radios: return radio(control.ids, index);
+        case UnitControl::Kind::CheckBox: return check(control.ids.empty() ? 0 : control.ids.front(), index);
+        case UnitControl::Kind::Combo: break;
+    }
     return selection(control.ids.empty() ? 0 : control.ids.front(), index);
 }
 
@@ -180,7 +191,10 @@ bool Exchange::read(const Form& form, PageHost& host) const {
 }
 
 void Exchange::write(Form& form) const {
-    for (const Field& field : fields_) field.write(form);
+    for (const Field& field : fields_) {
+        field.write(form);
+        (*written_)[field.id] = form.text(field.id);
+    }
 }
 
 }  // namespace qv

@@ -13,10 +13,15 @@
 // the unit the page's field catalogue gives them. A field showing the stale
 // mark "--" (a result not computed in the present mode) never fails a read
 // and leaves its member as it was; so does a read-only field whose text is
-// not a number (a result such as "inf" that the page wrote itself).
+// not a number (a result such as "inf" that the page wrote itself), and any
+// number field whose text is still the one write() last put there: a result
+// that a mode change has turned into an input is the page's own text, not a
+// typing error. Anything the user typed is read strictly.
 
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +107,8 @@ private:
     };
     std::vector<Field> fields_;
     const FieldCatalogue* catalogue_ = nullptr;
+    // The text write() last put into each field, shared with the fields' readers.
+    std::shared_ptr<std::map<int, std::string>> written_ = std::make_shared<std::map<int, std::string>>();
     mutable int failedId_ = 0;
 };
 

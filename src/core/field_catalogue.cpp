@@ -28,7 +28,7 @@ FieldCatalogue& FieldCatalogue::selected(int id, const UnitControl& selector, st
     e.quantity = units.empty() ? Quantity::None : units.front().quantity;
     e.units = std::move(units);
     e.selectorIds = selector.ids;
-    e.selectorIsRadios = selector.radios;
+    e.selectorKind = selector.kind;
     e.unitShownBeside = shownBeside;
     entries_.push_back(std::move(e));
     return *this;
@@ -49,7 +49,7 @@ DisplayUnit FieldCatalogue::unitOf(int id, const Form& form) const {
     const Entry* e = find(id);
     if (!e || e->units.empty()) return DisplayUnit::none();
     if (e->selectorIds.empty()) return e->units.front();
-    const int index = e->selectorIsRadios ? form.radioIndex(e->selectorIds) : form.selection(e->selectorIds.front());
+    const int index = UnitControl::selectedIndexOf(form, e->selectorIds, e->selectorKind);
     const int last = static_cast<int>(e->units.size()) - 1;
     return e->units[static_cast<size_t>(std::clamp(index, 0, last))];
 }

@@ -23,7 +23,7 @@ public:
         Quantity quantity = Quantity::None;
         std::vector<DisplayUnit> units;     // one fixed unit, or one per selector item
         std::vector<int> selectorIds;       // empty for a fixed unit or none
-        bool selectorIsRadios = false;
+        UnitControl::Kind selectorKind = UnitControl::Kind::Combo;
         bool unitShownBeside = false;       // the page shows the unit in a label of its own
     };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/script_words.h"
+#include "core/translation.h"
 
 namespace qv {
 
@@ -68,7 +69,11 @@ ExampleText exampleHtml(const std::string& script) {
         }
         if (command == "tab") {
             if (words->size() != 2) return fail("tab takes one name");
-            steps.push_back("Вкладка «" + escapeHtml((*words)[1]) + "».");
+            // The step names the tab in the words of the language shown.
+            std::string step = translated(QV_TR("Вкладка «%1»."));
+            const size_t at = step.find("%1");
+            if (at != std::string::npos) step.replace(at, 2, escapeHtml((*words)[1]));
+            steps.push_back(step);
             label.reset();
             continue;
         }
@@ -93,7 +98,7 @@ ExampleText exampleHtml(const std::string& script) {
     for (const std::string& note : notes) html += "<p>" + note + "</p>\n";
     html += "<ol>\n";
     for (const std::string& step : steps) html += "<li>" + step + "</li>\n";
-    html += "</ol>\n<p>Результат:</p>\n<table class=\"results\" cellpadding=\"3\">\n";
+    html += "</ol>\n<p>" + translated(QV_TR("Результат:")) + "</p>\n<table class=\"results\" cellpadding=\"3\">\n";
     for (const std::string& row : results) html += row + "\n";
     html += "</table>\n";
     return {html, {}};

@@ -10,6 +10,7 @@
 #include "core/c_locale.h"
 #include "core/constants.h"
 #include "core/text_parse.h"
+#include "core/angles.h"
 
 namespace qv {
 
@@ -86,7 +87,8 @@ std::vector<BaseUnit> baseUnits(Quantity quantity) {
             return {{U"\u03A9"}, {U"\u2126"}, {U"Ohm"}, {U"ohm"}, {U"Om"}, {U"Ом"}, {U"ом"}};
         case Quantity::Conductance: return {{U"S"}, {U"См"}};
         case Quantity::Capacitance: return {{U"F"}, {U"Ф"}};
-        case Quantity::Inductance: return {{U"H"}, {U"Гн"}};
+        // "G" is the henry as the RL tab labels it ("uG", "mG", "G").
+        case Quantity::Inductance: return {{U"H"}, {U"Гн"}, {U"G"}};
         case Quantity::Frequency: return {{U"Hz"}, {U"Гц"}};
         case Quantity::Time: return {{U"s"}, {U"с"}, {U"сек"}};
         case Quantity::Voltage: return {{U"V"}, {U"В"}};
@@ -96,7 +98,7 @@ std::vector<BaseUnit> baseUnits(Quantity quantity) {
         case Quantity::Area: return {{U"m\u00B2", 2}, {U"м\u00B2", 2}};
         case Quantity::Volume: return {{U"m\u00B3", 3}, {U"м\u00B3", 3}};
         case Quantity::Angle:
-            return {{U"rad"}, {U"рад"}, {U"\u00B0", 1, kPi / 180}, {U"град", 1, kPi / 180}};
+            return {{U"rad"}, {U"рад"}, {U"\u00B0", 1, kRadiansPerDegree}, {U"град", 1, kRadiansPerDegree}};
         case Quantity::Temperature: return {{U"K"}, {U"К"}};
         case Quantity::Decibel: return {{U"dB"}, {U"дБ"}};
         case Quantity::None:

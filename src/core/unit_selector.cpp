@@ -1,4 +1,5 @@
 #include "core/unit_selector.h"
+#include "core/angles.h"
 #include "core/translation.h"
 
 namespace qv {
@@ -46,11 +47,11 @@ std::string sweepFileUnitSuffix(UnitKind kind, int index) {
 }
 
 double phaseInUnit(double radians, int phaseUnit) {
-    return phaseUnit == kPhaseDegrees ? radians * 180 / kPi : radians;
+    return phaseUnit == kPhaseDegrees ? radiansToDegrees(radians) : radians;
 }
 
 double convertShownPhase(double value, bool toDegrees) {
-    return toDegrees ? value * 180 / kPi : value / 180 * kPi;
+    return toDegrees ? radiansToDegrees(value) : degreesToRadians(value);
 }
 
 std::string sweepFilePhaseSuffix(int phaseUnit) { return phaseUnit == kPhaseDegrees ? "(Grad)" : "(Rad)"; }

@@ -7,16 +7,27 @@
 
 #include "core/table_items.h"
 #include "core/unit_selector.h"
-#include "geometry/geometry_read_only.h"
+#include "core/angles.h"
 
 namespace qv::geometry {
 
 using namespace geometry_ids;
 namespace captions = geometry_captions;
-using read_only_tables::kCircleFields;
-using read_only_tables::kPolarFields;
-
 namespace {
+
+// Per combo item a mask over the task's fields, bit i set = field i read-only.
+// Circle: only the given quantity is typed.
+const std::vector<int> kCircleFields = {kRadius, kDiameter, kCircumference, kCircleArea, kSphereSurface, kSphereVolume};
+const std::vector<unsigned> kCircleMasks = {62, 61, 59, 55, 47, 31};
+// Polar, fields X, Y, R, F: the two the mode gives are typed.
+const std::vector<int> kPolarFields = {kX, kY, kPolarR, kPolarF};
+const std::vector<unsigned> kPolarMasks = {12, 3, 10, 9, 6, 5};
+// Rectangle, fields side 1, side 2, diagonal, angle, perimeter, area: the
+// two quantities the item names are typed.
+const std::vector<unsigned> kRectangleMasks = {60, 58, 54, 46, 30, 51, 43, 27, 39, 23};
+// Square, fields side, diagonal, perimeter, area: the given one is typed.
+const std::vector<int> kSquareFields = {kRectField1, kRectField2, kRectField3, kRectField4};
+const std::vector<unsigned> kSquareMasks = {14, 13, 11, 7};
 
 // The combo's selected item when it is one of count, otherwise -1.
 int selectedItem(const Form& form, int id, int count) {
@@ -26,7 +37,14 @@ int selectedItem(const Form& form, int id, int count) {
 
 }  // namespace
 
-GeometryModel::GeometryModel(PageHost& host) : host_(host) {
+GeometryModel::GeometryModel(PageHost& host)
+    : host_(host),
+      circleRule_{kCircleFields, StateTable::fromMasks(kCircleFields, kCircleMasks, ControlProperty::ReadOnly)},
+      polarRule_{kPolarFields, StateTable::fromMasks(kPolarFields, kPolarMasks, ControlProperty::ReadOnly)},
+      rectangleRule_{{kRectFields.begin(), kRectFields.end()},
+                     StateTable::fromMasks({kRectFields.begin(), kRectFields.end()}, kRectangleMasks,
+                                           ControlProperty::ReadOnly)},
+      squareRule_{kSquareFields, StateTable::fromMasks(kSquareFields, kSquareMasks, ControlProperty::ReadOnly)} {
     circle_.radius = 1;
     circle_.diameter = 2;
     circle_.circumference = 2 * kPi;
@@ -111,32 +129,39 @@ void GeometryModel::selectionChanged(int id) {
     switch (id) {
         case kCircleGiven:
             applyCircleReadOnly();
-            markResultsStale(kCircleReadOnly, circleItem_, form_.selection(kCircleGiven));
+            markResultsStale(circleRule_, circleItem_, form_.selection(kCircleGiven));
             break;
         case kPolarMode:
             applyPolarReadOnly();
-            markResultsStale(kPolarReadOnly, polarItem_, form_.selection(kPolarMode));
+            markResultsStale(polarRule_, polarItem_, form_.selection(kPolarMode));
             break;
         case kRectGiven:
             applyRectangleReadOnly();
-            markResultsStale(square_ ? kSquareReadOnly : kRectangleReadOnly, rectangleItem_,
-                             form_.selection(kRectGiven));
+            markResultsStale(rectangleRule(), rectangleItem_, form_.selection(kRectGiven));
             break;
         default: break;
     }
 }
 
+const GeometryModel::ReadOnlyRule& GeometryModel::rectangleRule() const {
+    return square_ ? squareRule_ : rectangleRule_;
+}
+
 void GeometryModel::markResultsStale(const ReadOnlyRule& rule, int& held, int item) {
-    if (item == held || item < 0 || static_cast<size_t>(item) >= rule.itemCount) return;
+    if (item == held || item < 0 || item >= rule.table.modes()) return;
     held = item;
-    for (size_t i = 0; i < rule.fieldCount; ++i)
-        if (form_.readOnly(rule.fields[i])) markStale(form_, {rule.fields[i]});
+    markReadOnlyStale(rule);
+}
+
+void GeometryModel::markReadOnlyStale(const ReadOnlyRule& rule) {
+    for (int id : rule.fields)
+        if (form_.readOnly(id)) markStale(form_, {id});
 }
 
 bool GeometryModel::readFields() {
     if (!common_.read(form_, host_)) return false;
     if (!(square_ ? squareLayout_ : rectangleLayout_).read(form_, host_)) return false;
-    polar_.f = polarRadians_ ? polarAngleShown_ * 180 / kPi : polarAngleShown_;
+    polar_.f = polarRadians_ ? radiansToDegrees(polarAngleShown_) : polarAngleShown_;
     return true;
 }
 
@@ -152,24 +177,17 @@ void GeometryModel::writeFields(const std::vector<int>& computed) {
         if (form_.text(field.id) == kStaleText &&
             std::find(computed.begin(), computed.end(), field.id) == computed.end())
             stale.push_back(field.id);
-    polarAngleShown_ = polarRadians_ ? polar_.f * kPi / 180 : polar_.f;
+    polarAngleShown_ = polarRadians_ ? degreesToRadians(polar_.f) : polar_.f;
     common_.write(form_);
     (square_ ? squareLayout_ : rectangleLayout_).write(form_);
     markStale(form_, stale);
 }
 
-void GeometryModel::applyCircleReadOnly() {
-    applyReadOnly(form_, kCircleReadOnly, form_.selection(kCircleGiven));
-}
+void GeometryModel::applyCircleReadOnly() { circleRule_.table.apply(form_, form_.selection(kCircleGiven)); }
 
-void GeometryModel::applyPolarReadOnly() { applyReadOnly(form_, kPolarReadOnly, form_.selection(kPolarMode)); }
+void GeometryModel::applyPolarReadOnly() { polarRule_.table.apply(form_, form_.selection(kPolarMode)); }
 
-void GeometryModel::applyRectangleReadOnly() {
-    if (square_)
-        applyReadOnly(form_, kSquareReadOnly, form_.selection(kRectGiven));
-    else
-        applyReadOnly(form_, kRectangleReadOnly, form_.selection(kRectGiven));
-}
+void GeometryModel::applyRectangleReadOnly() { rectangleRule().table.apply(form_, form_.selection(kRectGiven)); }
 
 void GeometryModel::applyRectangleLayout() {
     const auto& labels = square_ ? captions::kSquareLabels : captions::kRectangleLabels;
@@ -190,7 +208,7 @@ void GeometryModel::calculateCircle() {
         return;
     }
     circle_ = circleFrom(given, circle_);
-    writeFields(std::vector<int>(kCircleFields.begin(), kCircleFields.end()));
+    writeFields(kCircleFields);
 }
 
 void GeometryModel::calculatePolar() {
@@ -203,7 +221,7 @@ void GeometryModel::calculatePolar() {
         return;
     }
     polar_ = polarFrom(mode, polar_);
-    writeFields(std::vector<int>(kPolarFields.begin(), kPolarFields.end()));
+    writeFields(kPolarFields);
 }
 
 void GeometryModel::calculateRectangle() {
@@ -255,9 +273,7 @@ void GeometryModel::squareToggled() {
     rectangleItem_ = 0;
     applyRectangleReadOnly();
     writeFields();
-    const ReadOnlyRule& rule = square_ ? kSquareReadOnly : kRectangleReadOnly;
-    for (size_t i = 0; i < rule.fieldCount; ++i)
-        if (form_.readOnly(rule.fields[i])) markStale(form_, {rule.fields[i]});
+    markReadOnlyStale(rectangleRule());
 }
 
 }  // namespace qv::geometry

@@ -16,8 +16,8 @@
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
+#include "core/state_table.h"
 #include "geometry/geometry_ids.h"
-#include "geometry/geometry_read_only.h"
 #include "geometry/geometry_shapes.h"
 
 namespace qv::geometry {
@@ -55,8 +55,15 @@ private:
     void applyRectangleReadOnly();
     // Labels, visibility and items of the rectangle group for the current layout.
     void applyRectangleLayout();
+    // Which of a task's fields are read-only for each item of its combo box.
+    struct ReadOnlyRule {
+        std::vector<int> fields;
+        StateTable table;
+    };
+    const ReadOnlyRule& rectangleRule() const;
     // The read-only fields of a task show "--" when its given quantity changed.
     void markResultsStale(const ReadOnlyRule& rule, int& held, int item);
+    void markReadOnlyStale(const ReadOnlyRule& rule);
 
     PageHost& host_;
     Form form_;
@@ -65,6 +72,11 @@ private:
     Exchange common_;           // circle, polar and the check boxes
     Exchange rectangleLayout_;  // the six fields as a rectangle
     Exchange squareLayout_;     // the first four fields as a square
+
+    const ReadOnlyRule circleRule_;
+    const ReadOnlyRule polarRule_;
+    const ReadOnlyRule rectangleRule_;
+    const ReadOnlyRule squareRule_;
 
     Circle circle_;
     Polar polar_;  // angle in degrees

@@ -26,21 +26,12 @@ namespace {
 using namespace geometry_ids;
 namespace captions = geometry_captions;
 using qv::ui::named;
+using qv::ui::TabOrder;
 
 const QSize kPictureMinimum(180, 110);
 
-}  // namespace
-
-GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(220, QStringLiteral("Geometry"), hosts, parent), model_(host()) {
-    // The order in which the Tab key visits the controls, filled as they are laid out.
-    std::vector<QWidget*> tabOrder;
-    auto visit = [&tabOrder](auto* widget) {
-        tabOrder.push_back(widget);
-        return widget;
-    };
-
-    // Circle and sphere: the given quantity, the six quantities, the commands.
+// Circle and sphere: the given quantity, the six quantities, the commands.
+QGroupBox* circleSection(TabOrder& visit) {
     auto* circleGrid = new QGridLayout;
     QComboBox* circleGiven = visit(qv::ui::makeFittedCombo(kCircleGiven, captions::kCircleItems));
     QLabel* circleGivenLabel = qv::ui::makeLabel(captions::kGivenParameter);
@@ -60,9 +51,11 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
     circleGrid->addLayout(circleButtons, 8, 0, 1, 2);
     circleGrid->setColumnStretch(1, 1);
     circleGrid->setRowStretch(9, 1);
-    QGroupBox* circleBox = qv::ui::makeGroup(captions::kCircleGroup, circleGrid);
+    return qv::ui::makeGroup(captions::kCircleGroup, circleGrid);
+}
 
-    // Cartesian and polar coordinates: the mode, X, Y, R, F and the angle unit beside the picture.
+// Cartesian and polar coordinates: the mode, X, Y, R, F and the angle unit beside the picture.
+QGroupBox* polarSection(TabOrder& visit) {
     auto* polarGrid = new QGridLayout;
     QComboBox* polarMode = visit(qv::ui::makeFittedCombo(kPolarMode, captions::kPolarItems));
     QLabel* polarModeLabel = qv::ui::makeLabel(captions::kGivenParameters);
@@ -84,10 +77,12 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
     auto* polarRow = new QHBoxLayout;
     polarRow->addLayout(polarGrid, 1);
     polarRow->addWidget(qv::ui::makePicture(kPolarPicture, kPictureMinimum), 1);
-    QGroupBox* polarBox = qv::ui::makeGroup(captions::kPolarGroup, polarRow);
+    return qv::ui::makeGroup(captions::kPolarGroup, polarRow);
+}
 
-    // Rectangle and square: the given pair, the square mode, six fields in
-    // two columns (read across, in layout order), the angle unit, the command.
+// Rectangle and square: the given pair, the square mode, six fields in
+// two columns (read across, in layout order), the angle unit, the command.
+QGroupBox* rectangleSection(TabOrder& visit) {
     auto* givenRow = new QHBoxLayout;
     QComboBox* rectGiven = visit(qv::ui::makeFittedCombo(kRectGiven, captions::kRectangleItems));
     QLabel* rectGivenLabel = qv::ui::makeLabel(captions::kGivenParameter);
@@ -127,7 +122,17 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
     auto* rectRow = new QHBoxLayout;
     rectRow->addLayout(rectLeft, 2);
     rectRow->addWidget(qv::ui::makePicture(kRectanglePicture, kPictureMinimum), 1);
-    QGroupBox* rectBox = qv::ui::makeGroup(captions::kRectangleGroup, rectRow);
+    return qv::ui::makeGroup(captions::kRectangleGroup, rectRow);
+}
+
+}  // namespace
+
+GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
+    TabOrder visit;
+    QGroupBox* circleBox = circleSection(visit);
+    QGroupBox* polarBox = polarSection(visit);
+    QGroupBox* rectBox = rectangleSection(visit);
 
     auto* top = new QHBoxLayout;
     top->addWidget(circleBox, 1);
@@ -137,7 +142,7 @@ GeometryPage::GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent)
     page->addWidget(rectBox);
     page->addStretch(1);
 
-    for (size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    visit.apply();
 
     bind(model_);
 }

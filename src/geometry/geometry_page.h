@@ -11,6 +11,10 @@ namespace qv::geometry {
 class GeometryPage : public qv::ui::PropertyPage {
     Q_OBJECT
 public:
+    // The tab's caption and the page's dialog resource (its help context).
+    static constexpr const char* kCaption = "Geometry";
+    static constexpr int kDialogResource = 220;
+
     explicit GeometryPage(qv::ui::HostFactory& hosts, QWidget* parent = nullptr);
 
 private:

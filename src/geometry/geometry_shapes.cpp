@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/unit_selector.h"
+#include "core/angles.h"
 
 namespace qv::geometry {
 
@@ -10,7 +11,6 @@ namespace msg = geometry_messages;
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180 / kPi;
 
 // Square root of a difference that the checks before it keep at or above 0;
 // rounding can take such a difference a few units below 0 at the limit, where
@@ -99,11 +99,11 @@ const char* polarRefusal(PolarMode mode, const Polar& p) {
 
 Polar polarFrom(PolarMode mode, const Polar& shown) {
     Polar p = shown;
-    const double radians = p.f / kDegreesPerRadian;
+    const double radians = degreesToRadians(p.f);
     switch (mode) {
         case PolarMode::XYtoRF:
             p.r = std::sqrt(p.x * p.x + p.y * p.y);
-            p.f = std::atan2(p.y, p.x) * kDegreesPerRadian;
+            p.f = radiansToDegrees(std::atan2(p.y, p.x));
             break;
         case PolarMode::RFtoXY:
             p.x = p.r * std::cos(radians);
@@ -111,11 +111,11 @@ Polar polarFrom(PolarMode mode, const Polar& shown) {
             break;
         case PolarMode::RXtoFY:
             p.y = rootOfDifference(p.r * p.r - p.x * p.x);
-            p.f = std::atan2(p.y, p.x) * kDegreesPerRadian;
+            p.f = radiansToDegrees(std::atan2(p.y, p.x));
             break;
         case PolarMode::RYtoFX:
             p.x = rootOfDifference(p.r * p.r - p.y * p.y);
-            p.f = std::atan2(p.y, p.x) * kDegreesPerRadian;
+            p.f = radiansToDegrees(std::atan2(p.y, p.x));
             break;
         case PolarMode::FXtoRY:
             p.y = p.x * std::tan(radians);
@@ -139,12 +139,12 @@ double rightAngle(AngleUnit unit) { return unit == AngleUnit::Radians ? kPi / 2 
 bool validAngle(double angle, AngleUnit unit) { return angle > 0 && angle < rightAngle(unit); }
 
 double toRadians(double angle, AngleUnit unit) {
-    return unit == AngleUnit::Radians ? angle : angle / kDegreesPerRadian;
+    return unit == AngleUnit::Radians ? angle : degreesToRadians(angle);
 }
 
 double angleOfSides(double side1, double side2, AngleUnit unit) {
     const double radians = std::atan2(side2, side1);
-    return unit == AngleUnit::Radians ? radians : radians * kDegreesPerRadian;
+    return unit == AngleUnit::Radians ? radians : radiansToDegrees(radians);
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ inline constexpr int kBitmapThroughResistor = 212;
 }  // namespace charge_ids
 
 namespace charge_messages {
-inline const char* const kNotPositive = "Не положительное значение переменной";
+using transient_messages::kNotPositive;
 inline const char* const kDUNotBelowU0 = "dU>=U0";
-inline const char* const kWrongMode = "Ошибка выбора режима";
+using transient_messages::kWrongMode;
 }  // namespace charge_messages
 
 // The quantities, by index into Quantities.

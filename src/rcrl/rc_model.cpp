@@ -106,9 +106,9 @@ const RcRlCircuit& rcCircuit() {
         c.timeConstant = rcTimeConstant;
         c.point = rcPointResponse;
         c.graphs[0] = {"Графики напряжения и фазы. Линейная шкала частоты", "Напряжение U1", "Фаза U1", {kGraphMagnitude, false},
-                       {kGraphPhase, false, CurveUnit::Phase}};
+                       {kGraphPhase, true, CurveUnit::Phase}};
         c.graphs[1] = {"Графики напряжения U1 и его фазы. Логарифмическая шкала частоты", "Напряжение U1",
-                       "Фаза U1", {kGraphMagnitude, false}, {kGraphPhase, false, CurveUnit::Phase}};
+                       "Фаза U1", {kGraphMagnitude, false}, {kGraphPhase, true, CurveUnit::Phase}};
         c.fileRows = SweepRows::UntilPastEnd;
         return c;
     }();

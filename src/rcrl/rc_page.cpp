@@ -9,7 +9,7 @@ namespace qv::rcrl {
 using namespace rc_ids;
 
 RcPage::RcPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(kDialog, QStringLiteral("RC цепи"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     RcRlCaptions captions;
     captions.circuitsTitle = "Простые RC цепи";
     captions.variants = {"Интегрирующая цепь", "Дифференцирующая цепь", "Мост Вина", "Двойной Т-мост"};

@@ -3,6 +3,7 @@
 #include "core/state_table.h"
 #include "core/text_format.h"
 #include "core/unit_selector.h"
+#include "core/angles.h"
 
 namespace qv::rcrl {
 
@@ -15,6 +16,29 @@ template <size_t N>
 const char* suffixAt(const char* const (&suffixes)[N], int index) {
     if (index < 0 || static_cast<size_t>(index) >= N) return "";
     return suffixes[static_cast<size_t>(index)];
+}
+
+// A sweep row: the frequency in the page's unit and the response there, its phase in radians.
+struct SweepPoint {
+    double x = 0;
+    PointResponse response;
+};
+
+const SweepColumns<SweepPoint>& sweepColumns() {
+    static const SweepColumns<SweepPoint> columns = {
+        {"Freq", ColumnUnit::Frequency, true, "%.6g", [](const SweepPoint& p) { return p.x; }},
+        {"Uout(%)", ColumnUnit::None, false, "%.6g", [](const SweepPoint& p) { return p.response.magnitude; }},
+        {"Phase", ColumnUnit::Phase, true, "%.6g", [](const SweepPoint& p) { return p.response.phase; }},
+    };
+    return columns;
+}
+
+SweepFileUnits fileUnits(int frequencyUnit, int phaseUnit) {
+    SweepFileUnits units;
+    units.frequencySuffix = suffixAt(kFrequencySuffixes, frequencyUnit);
+    units.phaseSuffix = suffixAt(kPhaseSuffixes, phaseUnit);
+    units.phaseUnit = phaseUnit;
+    return units;
 }
 
 }  // namespace
@@ -48,20 +72,20 @@ const std::vector<DisplayUnit>& frequencyUnits() {
 
 const std::vector<DisplayUnit>& phaseUnits() {
     static const std::vector<DisplayUnit> units = {DisplayUnit::scaled(Quantity::Angle, "Rad", 1),
-                                                   DisplayUnit::scaled(Quantity::Angle, "Grad", kPi / 180)};
+                                                   DisplayUnit::scaled(Quantity::Angle, "Grad", kRadiansPerDegree)};
     return units;
 }
 
 std::string sweepHeader(int frequencyUnit, int phaseUnit) {
-    return std::string("Freq") + suffixAt(kFrequencySuffixes, frequencyUnit) + "\tUout(%)\tPhase" +
-           suffixAt(kPhaseSuffixes, phaseUnit) + "\n";
+    return sweepColumnsHeader(sweepColumns(), fileUnits(frequencyUnit, phaseUnit));
 }
 
 std::string sweepRow(double frequency, double magnitude, double phase) {
-    return format("%.6g\t%.6g\t%.6g\n", frequency, magnitude, phase);
+    // The phase is given as it is shown: no unit converts it.
+    return sweepColumnsRow(sweepColumns(), SweepPoint{frequency, {magnitude, phase, 0}}, fileUnits(-1, kPhaseRadians));
 }
 
-double phaseShown(double radians, bool degrees) { return degrees ? radians * 180 / kPi : radians; }
+double phaseShown(double radians, bool degrees) { return degrees ? radiansToDegrees(radians) : radians; }
 
 RcRlModel::RcRlModel(PageHost& host, const RcRlCircuit& circuit, std::unique_ptr<TransientCalculator> transient)
     : host_(host),
@@ -173,17 +197,7 @@ void RcRlModel::writeFields() {
                                               {ids.pointPhase, phase_},
                                               {ids.pointReactance, reactance_}};
     for (const auto& [id, value] : rounded) form_.setText(id, format("%1.4g", value));
-    markStale(form_, std::vector<int>(stale_.begin(), stale_.end()));
-}
-
-void RcRlModel::markResultsStale(const std::vector<int>& ids) {
-    stale_.insert(ids.begin(), ids.end());
-    markStale(form_, ids);
-}
-
-void RcRlModel::showAsInput(int id, const std::string& text) {
-    stale_.erase(id);
-    if (form_.text(id) == kStaleText) form_.setText(id, text);
+    stale_.show(form_);
 }
 
 void RcRlModel::updateMultipliers() {
@@ -198,7 +212,7 @@ void RcRlModel::selectVariant(int variant) {
     const RcRlIds& ids = circuit_.ids;
     variant_ = variant;
     // |XC| or |XL| does not depend on the network; |U1| and its phase do.
-    if (variant_ != before) markResultsStale({ids.pointMagnitude, ids.pointPhase});
+    if (variant_ != before) stale_.add(form_, {ids.pointMagnitude, ids.pointPhase});
     form_.setRadioIndex(ids.variants, variant_);
     StateTable::oneOf(ids.pictures, ControlProperty::Visible, true).apply(form_, variant_);
     if (variant_ >= 0 && static_cast<size_t>(variant_) < circuit_.fLabels.size())
@@ -217,9 +231,9 @@ void RcRlModel::chooseUnknown(int unknown) {
     for (int i = 0; i < 3; ++i) {
         const auto& [id, value] = values[i];
         if (i == unknown_)
-            markResultsStale({id});
+            stale_.add(form_, {id});
         else
-            showAsInput(id, format("%1.4g", value));
+            stale_.showAsInput(form_, id, format("%1.4g", value));
     }
 }
 
@@ -229,40 +243,42 @@ void RcRlModel::calculateCharacteristic() {
         const Unknown unknown = static_cast<Unknown>(unknown_);
         const std::optional<double> value = circuit_.characteristic(unknown, {r_, x_, f_, kR_, kX_, kF_});
         if (!value) {
-            host_.message(rcrl_messages::kInputParams);
+            host_.message(sweep_messages::kInputParams);
             return;
         }
         switch (unknown) {
-            case Unknown::R: r_ = *value; stale_.erase(circuit_.ids.r); break;
-            case Unknown::X: x_ = *value; stale_.erase(circuit_.ids.x); break;
-            case Unknown::F: f_ = *value; stale_.erase(circuit_.ids.f); break;
+            case Unknown::R: r_ = *value; stale_.computed({circuit_.ids.r}); break;
+            case Unknown::X: x_ = *value; stale_.computed({circuit_.ids.x}); break;
+            case Unknown::F: f_ = *value; stale_.computed({circuit_.ids.f}); break;
         }
     }
     writeFields();
 }
 
-PointResponse RcRlModel::responseAt(double frequencyShown) const {
-    return circuit_.point(frequencyShown * kF_, r_ * kR_, x_ * kX_, variant_, phaseUnit_ == kPhaseDegrees);
+PointResponse RcRlModel::responseAt(double frequencyShown, bool inPhaseUnit) const {
+    return circuit_.point(frequencyShown * kF_, r_ * kR_, x_ * kX_, variant_, inPhaseUnit && phaseUnit_ == kPhaseDegrees);
 }
+
+SweepFileUnits RcRlModel::sweepFileUnits() const { return fileUnits(unitF_, phaseUnit_); }
 
 void RcRlModel::calculatePoint() {
     if (!readFields()) return;
     if (!(pointFrequency_ > 0 && x_ > 0 && r_ > 0)) {
-        host_.message(rcrl_messages::kInputParams);
+        host_.message(sweep_messages::kInputParams);
         return;
     }
     const PointResponse p = responseAt(pointFrequency_);
     magnitude_ = p.magnitude;
     phase_ = p.phase;
     reactance_ = p.reactance / kR_;
-    for (int id : {circuit_.ids.pointMagnitude, circuit_.ids.pointPhase, circuit_.ids.pointReactance}) stale_.erase(id);
+    stale_.computed({circuit_.ids.pointMagnitude, circuit_.ids.pointPhase, circuit_.ids.pointReactance});
     writeFields();
 }
 
 std::optional<Sweep> RcRlModel::checkedSweep() {
     if (!readFields()) return std::nullopt;
     if (!(start_ > 0 && end_ > 0 && start_ < end_ && r_ > 0 && x_ > 0 && points_ >= kMinPoints)) {
-        host_.message(rcrl_messages::kInputParams);
+        host_.message(sweep_messages::kInputParams);
         return std::nullopt;
     }
     return Sweep{start_, end_, points_, scale_ == 1};
@@ -279,11 +295,7 @@ void RcRlModel::showGraph() {
     const GraphChoice& choice = graphChoiceAt(circuit_.graphs, scale_);
     std::optional<GraphRequest> request =
         buildGraph(choice, *sweep, phaseUnit_, frequencyUnitWord(), [this](double x) {
-            const PointResponse p = responseAt(x);
-            GraphValues values{};
-            values[kGraphMagnitude] = p.magnitude;
-            values[kGraphPhase] = p.phase;
-            return std::optional<GraphValues>(values);
+            return std::optional<GraphValues>(sweepColumnsGraphValues(sweepColumns(), SweepPoint{x, responseAt(x, false)}));
         });
     if (request) host_.showGraph(*request);
 }
@@ -295,8 +307,7 @@ void RcRlModel::createFile() {
     if (!path) return;
     const SweepWriteResult result =
         writeSweepFile(*path, sweepHeader(unitF_, phaseUnit_), *sweep, circuit_.fileRows, [this](double x) {
-            const PointResponse p = responseAt(x);
-            return sweepRow(x, p.magnitude, p.phase);
+            return sweepColumnsRow(sweepColumns(), SweepPoint{x, responseAt(x, false)}, sweepFileUnits());
         });
     if (result == SweepWriteResult::CannotOpen) host_.message(sweep_messages::kCannotOpen);
     if (result == SweepWriteResult::CannotWrite) host_.message(sweep_messages::kCannotWrite);
@@ -307,8 +318,8 @@ void RcRlModel::updateTransientType() {
     if (!readFields()) return;
     transient_->applyType(form_);
     if (type == transient_->type() && mode == transient_->mode()) return;
-    markResultsStale(transient_->fieldsUsedAs(FieldUse::Out));
-    for (int id : transient_->fieldsUsedAs(FieldUse::In)) showAsInput(id, transient_->shownText(id, kR_, kX_));
+    stale_.add(form_, transient_->fieldsUsedAs(FieldUse::Out));
+    for (int id : transient_->fieldsUsedAs(FieldUse::In)) stale_.showAsInput(form_, id, transient_->shownText(id, kR_, kX_));
 }
 
 void RcRlModel::calculateTransient() {
@@ -318,7 +329,7 @@ void RcRlModel::calculateTransient() {
         host_.message(message);
         return;
     }
-    for (int id : transient_->fieldsUsedAs(FieldUse::Out)) stale_.erase(id);
+    stale_.computed(transient_->fieldsUsedAs(FieldUse::Out));
     writeFields();
 }
 

@@ -17,6 +17,8 @@
 #include "core/graph_choice.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
+#include "core/stale_results.h"
+#include "core/sweep_columns.h"
 #include "core/sweep_file.h"
 #include "core/unit_scale.h"
 #include "rcrl/transient.h"
@@ -25,10 +27,6 @@ namespace qv::rcrl {
 
 inline constexpr int kMinPoints = 2;
 inline constexpr int kMaxPoints = 10000;
-
-namespace rcrl_messages {
-inline const char* const kInputParams = "Error in input params";
-}  // namespace rcrl_messages
 
 // The time constant in seconds as field 1114 / 1431 shows it: "%1.4g сек",
 // "%1.4g мсек", "%1.4g мксек" or "%1.4g нсек" by its magnitude.
@@ -62,8 +60,9 @@ struct PointResponse {
     double reactance = 0;
 };
 
-// The values of a frequency point the graph draws, by GraphCurve::value.
-enum RcRlGraphValue : int { kGraphMagnitude = 0, kGraphPhase = 1 };
+// The columns of a sweep (Freq, Uout(%), Phase): by index into the sweep
+// table, and into the values the graph draws (GraphCurve::value).
+enum RcRlGraphValue : int { kGraphFrequency = 0, kGraphMagnitude = 1, kGraphPhase = 2 };
 
 // Which of R, the reactive part (C or L) and the frequency is computed.
 enum class Unknown { R = 0, X = 1, F = 2 };
@@ -144,13 +143,11 @@ private:
     // The sweep of the "Graph View" fields, or nothing (after the message)
     // when its range or the circuit is not fit for one.
     std::optional<Sweep> checkedSweep();
-    PointResponse responseAt(double frequencyShown) const;
+    // The response at a frequency in the page's unit; the phase in the
+    // selected unit, or in radians for the sweep columns.
+    PointResponse responseAt(double frequencyShown, bool inPhaseUnit = true) const;
+    SweepFileUnits sweepFileUnits() const;
 
-    // Results not computed in the modes now in force show the stale mark
-    // until a calculation gives them again; they keep it through later writes.
-    void markResultsStale(const std::vector<int>& ids);
-    // A field that has become an input shows its value again instead of the mark.
-    void showAsInput(int id, const std::string& text);
 
     PageHost& host_;
     const RcRlCircuit& circuit_;
@@ -158,7 +155,8 @@ private:
     Form form_;
     FieldCatalogue catalogue_;
     Exchange exchange_;
-    std::set<int> stale_;
+    // Results not computed in the modes now in force: they keep the mark through later writes.
+    StaleResults stale_;
 
     int variant_ = 0;
     int unknown_ = 2;

@@ -22,22 +22,6 @@ using qv::ui::Captioned;
 // The fields that show "%1.4g" texts.
 const std::string kFourDigits = qv::ui::widestNumber(4);
 
-// A field with its unit label at its right, in one row of a layout. The
-// label is as wide as the widest of symbols, so that fields of one column
-// keep one width whatever unit each shows.
-QLayout* withUnit(QWidget* field, int id, const std::vector<std::string>& symbols) {
-    QLabel* unit = qv::ui::makeUnitLabel(id);
-    int width = 0;
-    for (const std::string& symbol : symbols)
-        width = std::max(width, unit->fontMetrics().horizontalAdvance(QString::fromStdString(symbol)));
-    unit->setMinimumWidth(width);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(field, 1);
-    row->addWidget(unit);
-    return row;
-}
-
 // Every caption of the scales.
 std::vector<std::string> symbolsOf(std::initializer_list<const std::vector<std::string>*> lists) {
     std::vector<std::string> symbols;
@@ -45,29 +29,10 @@ std::vector<std::string> symbolsOf(std::initializer_list<const std::vector<std::
     return symbols;
 }
 
-// The layout below layout that holds widget directly, or nullptr.
-QLayout* layoutHolding(QLayout* layout, QWidget* widget) {
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->widget() == widget) return layout;
-        if (QLayout* inner = item->layout())
-            if (QLayout* found = layoutHolding(inner, widget)) return found;
-    }
-    return nullptr;
-}
-
 // Puts the unit label of each field id beside its field in a group built by
-// the shared section builders, in the field's own grid cell.
+// the shared section builders.
 void addUnitsBeside(QGroupBox* group, const std::vector<int>& ids, const std::vector<std::string>& symbols) {
-    for (int id : ids) {
-        auto* field = group->findChild<QLineEdit*>(QString::number(id));
-        auto* grid = field ? qobject_cast<QGridLayout*>(layoutHolding(group->layout(), field)) : nullptr;
-        if (!grid) continue;
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
-        delete grid->takeAt(grid->indexOf(field));
-        grid->addLayout(withUnit(field, id, symbols), row, column, rowSpan, columnSpan);
-    }
+    for (int id : ids) qv::ui::putUnitBeside(group, id, symbols);
 }
 
 // Pictures stacked in one place: only the visible one takes it.
@@ -94,11 +59,11 @@ QGroupBox* circuitsGroup(QWidget* page, const RcRlPageLayout& layout) {
     QLabel* fLabel = qv::ui::named(qv::ui::makeLabel(layout.fLabel.caption), layout.fLabel.id);
     qv::ui::labelField(fLabel, f);
     values->addWidget(qv::ui::makeFieldLabel(layout.r.caption, r), 0, 0, Qt::AlignRight);
-    values->addLayout(withUnit(r, layout.r.id, layout.circuitUnits), 0, 1);
+    values->addLayout(qv::ui::fieldWithUnit(r, layout.r.id, layout.circuitUnits), 0, 1);
     values->addWidget(qv::ui::makeFieldLabel(layout.x.caption, x), 1, 0, Qt::AlignRight);
-    values->addLayout(withUnit(x, layout.x.id, layout.circuitUnits), 1, 1);
+    values->addLayout(qv::ui::fieldWithUnit(x, layout.x.id, layout.circuitUnits), 1, 1);
     values->addWidget(fLabel, 2, 0, Qt::AlignRight);
-    values->addLayout(withUnit(f, layout.f, layout.circuitUnits), 2, 1);
+    values->addLayout(qv::ui::fieldWithUnit(f, layout.f, layout.circuitUnits), 2, 1);
     values->setRowStretch(3, 1);
 
     auto* buttons = new QVBoxLayout;
@@ -154,7 +119,7 @@ QGroupBox* transientGroup(QWidget* page, const TransientLayout& layout) {
         const int r = i / 2, column = (i % 2) * 2;
         QLineEdit* edit = qv::ui::makeEdit(field.id, false, kFourDigits);
         fields->addWidget(qv::ui::makeFieldLabel(field.caption, edit), r, column, Qt::AlignRight);
-        fields->addLayout(withUnit(edit, field.id, layout.unitSymbols), r, column + 1);
+        fields->addLayout(qv::ui::fieldWithUnit(edit, field.id, layout.unitSymbols), r, column + 1);
         ++i;
     }
 

@@ -30,9 +30,9 @@ inline constexpr int kBitmapThroughResistor = 216;
 }  // namespace rise_ids
 
 namespace rise_messages {
-inline const char* const kNotPositive = "Не положительное значение переменной";
+using transient_messages::kNotPositive;
 inline const char* const kUnreachable = "Недостижимое условие:I>=U/R";
-inline const char* const kWrongMode = "Ошибка выбора режима";
+using transient_messages::kWrongMode;
 }  // namespace rise_messages
 
 enum RiseQuantity : size_t { kRiseL, kRiseR, kRiseDI, kRiseU, kRiseT, kRiseCount };

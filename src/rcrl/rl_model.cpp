@@ -97,9 +97,9 @@ const RcRlCircuit& rlCircuit() {
         c.point = rlPointResponse;
         // The RL titles name U1 on the linear scale, the RC titles on the logarithmic one.
         c.graphs[0] = {"Графики напряжения U1 и его фазы. Линейная шкала частоты", "Напряжение U1", "Фаза U1",
-                       {kGraphMagnitude, false}, {kGraphPhase, false, CurveUnit::Phase}};
+                       {kGraphMagnitude, false}, {kGraphPhase, true, CurveUnit::Phase}};
         c.graphs[1] = {"Графики напряжения и фазы. Логарифмическая шкала частоты", "Напряжение U1", "Фаза U1",
-                       {kGraphMagnitude, false}, {kGraphPhase, false, CurveUnit::Phase}};
+                       {kGraphMagnitude, false}, {kGraphPhase, true, CurveUnit::Phase}};
         c.fileRows = SweepRows::ExactlyN;
         return c;
     }();

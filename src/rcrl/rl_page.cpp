@@ -9,7 +9,7 @@ namespace qv::rcrl {
 using namespace rl_ids;
 
 RlPage::RlPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(kDialog, QStringLiteral("RL цепи"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     RcRlCaptions captions;
     captions.circuitsTitle = "Простые RL цепи";
     captions.variants = {"Интегрирующая цепь", "Дифференцирующая цепь"};

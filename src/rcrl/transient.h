@@ -17,6 +17,12 @@
 
 namespace qv::rcrl {
 
+// The refusals both transient calculators share.
+namespace transient_messages {
+inline const char* const kNotPositive = "Не положительное значение переменной";
+inline const char* const kWrongMode = "Ошибка выбора режима";
+}  // namespace transient_messages
+
 // The values of the quantities in SI units, by the calculator's own numbering.
 using Quantities = std::vector<double>;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/text_parse.h"
+#include "core/number_reader.h"
 #include "resistors/standard_series.h"
 
 namespace qv::resistors {
@@ -35,12 +35,6 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool allDigits(const std::string& text) {
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 }  // namespace
 
 const std::vector<ToleranceChoice>& colourCodeTolerances() {
@@ -51,30 +45,14 @@ const std::vector<ToleranceChoice>& colourCodeTolerances() {
     return choices;
 }
 
-std::optional<double> readResistanceText(const std::string& text) {
-    const std::string t = trimmed(text);
-    if (t.empty()) return std::nullopt;
-    if (std::optional<double> plain = parseWholeDouble(t)) return plain;
+const FieldCatalogue& colourCodeLookupCatalogue() {
+    static const FieldCatalogue catalogue =
+        FieldCatalogue().fixed(kLookupValueField, DisplayUnit::decimal(Quantity::Resistance, "Ом", 0));
+    return catalogue;
+}
 
-    static const std::pair<const char*, double> letters[] = {
-        {"R", 1}, {"r", 1}, {"k", 1e3}, {"K", 1e3}, {"M", 1e6}, {"G", 1e9}, {"к", 1e3}, {"К", 1e3}, {"М", 1e6},
-    };
-    for (const auto& [letter, factor] : letters) {
-        const size_t at = t.find(letter);
-        if (at == std::string::npos) continue;
-        const std::string before = t.substr(0, at);
-        const std::string after = t.substr(at + std::string(letter).size());
-        if (before.empty() && after.empty()) return std::nullopt;
-        std::optional<double> number;
-        if (after.empty()) {
-            number = parseWholeDouble(before);  // "4.7k", "470R"
-        } else if (allDigits(before) && allDigits(after)) {
-            number = parseWholeDouble((before.empty() ? "0" : before) + "." + after);  // "4k7", "R47"
-        }
-        if (!number || !(*number >= 0)) return std::nullopt;
-        return *number * factor;
-    }
-    return std::nullopt;
+std::optional<double> readResistanceText(const std::string& text) {
+    return readNumberField(text, colourCodeLookupCatalogue().find(kLookupValueField)->units.front());
 }
 
 ColourCodeLookup lookUpColourCode(BandScheme scheme, const std::string& text, int tolerance) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/field_catalogue.h"
 #include "resistors/colour_code_chart.h"
 
 namespace qv::resistors {
@@ -45,14 +46,19 @@ inline const char* const kNotInE24OrE96 = "Значение не из рядов
 inline const char* const kNoSuchTolerance = "Такого допуска нет в этой маркировке";
 }  // namespace colour_lookup_messages
 
+// The value field of the look-up, and its entry of the field catalogue: a
+// resistance shown in ohms, so that "4k7", "4,7" and "4.7kΩ" read as in every
+// other resistance field.
+inline constexpr int kLookupValueField = 1510;
+const FieldCatalogue& colourCodeLookupCatalogue();
+
 // The look-up of the field's text (see readResistanceText) with tolerance
 // choice tolerance (an index into colourCodeTolerances()). An empty text
 // marks nothing and says nothing.
 ColourCodeLookup lookUpColourCode(BandScheme scheme, const std::string& text, int tolerance);
 
-// The field's value in ohms: a plain number, a number with a prefix letter
-// after it ("4.7k", "2M2" with the letter as the point, "R47", "470R"); k, K,
-// M, G and R, also as the Cyrillic к, К and М. Nothing for any other text.
+// The field's value in ohms, read by the shared number reader with the
+// field's catalogue entry. Nothing for a text it does not read whole.
 std::optional<double> readResistanceText(const std::string& text);
 
 }  // namespace qv::resistors

@@ -16,7 +16,7 @@
 #include "resistors/composite_calc.h"
 #include "resistors/divider_calc.h"
 #include "resistors/divider_ids.h"
-#include "resistors/stale_results.h"
+#include "core/stale_results.h"
 
 namespace qv::resistors {
 

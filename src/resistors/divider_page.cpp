@@ -189,7 +189,7 @@ QGroupBox* compositeGroup() {
 }  // namespace
 
 DividerPage::DividerPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(kDialog, QStringLiteral("VoltDivider"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     auto* groups = new QHBoxLayout;
     groups->addWidget(fixedResistanceGroup(this));
     groups->addWidget(fixedRatioGroup(this), 1);

@@ -72,7 +72,6 @@ inline const char* const kErrorData = "Error Data";
 }  // namespace res_messages
 
 namespace res_captions {
-inline const char* const kCaption = "Res";
 inline const char* const kCalculate = "Calculate";
 inline const char* const kFormulas = "Формулы";
 inline const char* const kColourCode = "Цвет. кодировка";

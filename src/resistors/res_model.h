@@ -16,7 +16,7 @@
 #include "core/page_model.h"
 #include "resistors/res_formulas.h"
 #include "resistors/res_ids.h"
-#include "resistors/stale_results.h"
+#include "core/stale_results.h"
 
 namespace qv::resistors {
 

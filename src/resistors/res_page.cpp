@@ -22,6 +22,7 @@ namespace {
 
 using namespace res_ids;
 namespace captions = res_captions;
+using qv::ui::TabOrder;
 
 // The fields shown with four significant digits.
 QLineEdit* shortEdit(int id, bool readOnly = false) {
@@ -34,18 +35,8 @@ const QSize kPictureMinimum(120, 70);
 
 QComboBox* unitCombo(int id, const UnitScale& scale) { return qv::ui::makeFittedCombo(id, scale.captions()); }
 
-}  // namespace
-
-ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(kDialog, QString::fromUtf8(captions::kCaption), hosts, parent), model_(host()) {
-    // The order in which the Tab key visits the controls, filled as they are laid out.
-    std::vector<QWidget*> tabOrder;
-    auto visit = [&tabOrder](auto* widget) {
-        tabOrder.push_back(widget);
-        return widget;
-    };
-
-    // Series and parallel: R1, R2 and the two equivalents, the modes, the sketches.
+// Series and parallel: R1, R2 and the two equivalents, the modes, the sketches.
+QGroupBox* seriesParallelSection(TabOrder& visit, QObject* owner) {
     auto* serParFields = new QGridLayout;
     const char* serParLabels[] = {"R1", "R2", captions::kRser, captions::kRpar};
     const int serParIds[] = {kSerParR1, kSerParR2, kSerParRser, kSerParRpar};
@@ -55,7 +46,7 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
         serParFields->addWidget(edit, i, 1);
         serParFields->addWidget(qv::ui::makeUnitLabel(serParIds[i]), i, 2);
     }
-    auto* serParModes = new QButtonGroup(this);
+    auto* serParModes = new QButtonGroup(owner);
     auto* serParRadios = new QVBoxLayout;
     const int serParModeIds[] = {kSerParMode0, kSerParMode1, kSerParMode2};
     for (int i = 0; i < 3; ++i)
@@ -72,9 +63,11 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
     auto* serParColumn = new QVBoxLayout;
     serParColumn->addLayout(serParTop);
     serParColumn->addLayout(serParPictures, 1);
-    QGroupBox* serParBox = qv::ui::makeGroup(captions::kSerParGroup, serParColumn);
+    return qv::ui::makeGroup(captions::kSerParGroup, serParColumn);
+}
 
-    // Triangle and star: the two triples with the conversion buttons between them, the sketches below.
+// Triangle and star: the two triples with the conversion buttons between them, the sketches below.
+QGroupBox* deltaStarSection(TabOrder& visit) {
     auto* deltaStarGrid = new QGridLayout;
     deltaStarGrid->addWidget(qv::ui::makeLabel(captions::kTriangle), 0, 1, Qt::AlignCenter);
     deltaStarGrid->addWidget(qv::ui::makeLabel(captions::kStar), 0, 5, Qt::AlignCenter);
@@ -99,9 +92,11 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
     auto* deltaStarColumn = new QVBoxLayout;
     deltaStarColumn->addLayout(deltaStarGrid);
     deltaStarColumn->addLayout(deltaStarPictures, 1);
-    QGroupBox* deltaStarBox = qv::ui::makeGroup(captions::kDeltaStarGroup, deltaStarColumn);
+    return qv::ui::makeGroup(captions::kDeltaStarGroup, deltaStarColumn);
+}
 
-    // Resistance to conductance.
+// Resistance to conductance.
+QGroupBox* conductanceSection(TabOrder& visit) {
     auto* conductanceGrid = new QGridLayout;
     QLineEdit* resistance = visit(shortEdit(kResistance));
     QLabel* resistanceLabel = qv::ui::makeLabel(captions::kResistance);
@@ -118,9 +113,11 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
                                Qt::AlignLeft);
     conductanceGrid->setColumnStretch(1, 1);
     conductanceGrid->setRowStretch(5, 1);
-    QGroupBox* conductanceBox = qv::ui::makeGroup(captions::kConductanceGroup, conductanceGrid);
+    return qv::ui::makeGroup(captions::kConductanceGroup, conductanceGrid);
+}
 
-    // Ohm's law and power: the four quantities, the six directions, the command.
+// Ohm's law and power: the four quantities, the six directions, the command.
+QGroupBox* ohmSection(TabOrder& visit, QObject* owner) {
     auto* ohmFields = new QGridLayout;
     const int ohmIds[] = {kOhmR, kOhmU, kOhmI, kOhmPow};
     for (int i = 0; i < 4; ++i) {
@@ -128,7 +125,7 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
         ohmFields->addWidget(qv::ui::makeFieldLabel(captions::kOhmFields[i], edit), i, 0);
         ohmFields->addWidget(edit, i, 1);
     }
-    auto* ohmModes = new QButtonGroup(this);
+    auto* ohmModes = new QButtonGroup(owner);
     auto* ohmRadios = new QGridLayout;
     const int ohmModeIds[] = {kOhmMode0, kOhmMode1, kOhmMode2, kOhmMode3, kOhmMode4, kOhmMode5};
     for (int i = 0; i < 6; ++i)
@@ -140,9 +137,11 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
     ohmRow->addLayout(ohmFields);
     ohmRow->addSpacing(8);
     ohmRow->addLayout(ohmRadios, 1);
-    QGroupBox* ohmBox = qv::ui::makeGroup(captions::kOhmGroup, ohmRow);
+    return qv::ui::makeGroup(captions::kOhmGroup, ohmRow);
+}
 
-    // Thermal noise: three values with their units, the command, the two results.
+// Thermal noise: three values with their units, the command, the two results.
+QGroupBox* noiseSection(TabOrder& visit) {
     auto* noiseGrid = new QGridLayout;
     struct NoiseInput {
         const char* caption;
@@ -170,7 +169,19 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
     noiseGrid->addWidget(noiseCurrent, 2, 4);
     noiseGrid->setColumnMinimumWidth(3, 0);
     noiseGrid->setColumnStretch(5, 1);
-    QGroupBox* noiseBox = qv::ui::makeGroup(captions::kNoiseGroup, noiseGrid);
+    return qv::ui::makeGroup(captions::kNoiseGroup, noiseGrid);
+}
+
+}  // namespace
+
+ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
+    TabOrder visit;
+    QGroupBox* serParBox = seriesParallelSection(visit, this);
+    QGroupBox* deltaStarBox = deltaStarSection(visit);
+    QGroupBox* conductanceBox = conductanceSection(visit);
+    QGroupBox* ohmBox = ohmSection(visit, this);
+    QGroupBox* noiseBox = noiseSection(visit);
 
     auto* windows = new QVBoxLayout;
     windows->addStretch(1);
@@ -191,7 +202,7 @@ ResPage::ResPage(qv::ui::HostFactory& hosts, QWidget* parent)
     page->addLayout(middle);
     page->addLayout(bottom);
 
-    for (size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    visit.apply();
 
     bind(model_);
 }

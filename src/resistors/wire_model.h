@@ -16,7 +16,7 @@
 #include "core/page_host.h"
 #include "core/page_model.h"
 #include "resistors/wire_ids.h"
-#include "resistors/stale_results.h"
+#include "core/stale_results.h"
 #include "resistors/wire_tables.h"
 
 namespace qv::resistors {

@@ -22,6 +22,7 @@ namespace qv::resistors {
 
 namespace {
 
+using qv::ui::TabOrder;
 using namespace wire_ids;
 namespace captions = wire_captions;
 using qv::ui::named;
@@ -40,18 +41,8 @@ QRadioButton* indicatorRadio(int id, QButtonGroup* group) {
     return radio;
 }
 
-}  // namespace
-
-WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(kDialog, QStringLiteral("Wire"), hosts, parent), model_(host()) {
-    // The order in which the Tab key visits the controls, filled as they are laid out.
-    std::vector<QWidget*> tabOrder;
-    auto visit = [&tabOrder](auto* widget) {
-        tabOrder.push_back(widget);
-        return widget;
-    };
-
-    // The wire: material, calculation type, the three quantities with their units, temperature.
+// The wire: material, calculation type, the three quantities with their units, temperature.
+QGroupBox* wireSection(TabOrder& visit) {
     auto* wireGrid = new QGridLayout;
     QComboBox* material = visit(qv::ui::makeFittedCombo(kMaterial, captionsOf(kWireMaterials, &WireMaterial::name)));
     wireGrid->addWidget(qv::ui::makeFieldLabel(captions::kMaterial, material), 0, 0);
@@ -88,9 +79,11 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
     buttons->addWidget(visit(qv::ui::makeButton(kFormulas, captions::kFormulas)));
     wireGrid->addLayout(buttons, row, 0, 1, 3);
     wireGrid->setColumnStretch(1, 1);
-    QGroupBox* wireBox = qv::ui::makeGroup(captions::kWireGroup, wireGrid);
+    return qv::ui::makeGroup(captions::kWireGroup, wireGrid);
+}
 
-    // The current the wire carries at a density.
+// The current the wire carries at a density.
+QGroupBox* densitySection(TabOrder& visit) {
     auto* densityGrid = new QGridLayout;
     QLineEdit* density = visit(qv::ui::makeEdit(kCurrentDensity, false, kTypedWidth));
     densityGrid->addWidget(qv::ui::makeFieldLabel(captions::kCurrentDensity, density), 0, 0);
@@ -99,15 +92,12 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
     densityGrid->addWidget(qv::ui::makeFieldLabel(captions::kMaxCurrent, maxCurrent), 1, 0);
     densityGrid->addWidget(maxCurrent, 1, 1);
     densityGrid->setColumnStretch(1, 1);
-    QGroupBox* densityBox = qv::ui::makeGroup(captions::kDensityGroup, densityGrid);
+    return qv::ui::makeGroup(captions::kDensityGroup, densityGrid);
+}
 
-    auto* picture = qv::ui::makePicture(kPicture, QSize(240, 140));
-    auto* right = new QVBoxLayout;
-    right->addWidget(picture, 1);
-    right->addWidget(densityBox);
-
-    // Current, voltage and power: the given one by its radio, or R derived from a pair.
-    auto* givenButtons = new QButtonGroup(this);
+// Current, voltage and power: the given one by its radio, or R derived from a pair.
+QGroupBox* electricalSection(TabOrder& visit, QObject* owner) {
+    auto* givenButtons = new QButtonGroup(owner);
     auto* electricalGrid = new QGridLayout;
     const qv::ui::Captioned electrical[] = {
         {kCurrent, captions::kCurrent}, {kVoltage, captions::kVoltage}, {kPower, captions::kPower}};
@@ -124,9 +114,11 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
     electricalGrid->addWidget(visit(qv::ui::makeFittedCombo(kDerivePair, kDerivePairItems)), 4, 0, 1, 3, Qt::AlignLeft);
     electricalGrid->setColumnStretch(2, 1);
     electricalGrid->setRowStretch(5, 1);
-    QGroupBox* electricalBox = qv::ui::makeGroup(captions::kElectricalGroup, electricalGrid);
+    return qv::ui::makeGroup(captions::kElectricalGroup, electricalGrid);
+}
 
-    // The current pulse and the heating of the wire.
+// The current pulse and the heating of the wire.
+QGroupBox* pulseSection(TabOrder& visit) {
     auto* pulseGrid = new QGridLayout;
     QLineEdit* duration = visit(qv::ui::makeEdit(kPulseDuration, false, kTypedWidth));
     pulseGrid->addWidget(qv::ui::makeFieldLabel(captions::kPulseDuration, duration), 0, 0);
@@ -141,7 +133,24 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
     pulseGrid->addWidget(qv::ui::makeLabel(captions::kHeatNote), 3, 0, 1, 3);
     pulseGrid->setColumnStretch(1, 1);
     pulseGrid->setRowStretch(4, 1);
-    QGroupBox* pulseBox = qv::ui::makeGroup(captions::kPulseGroup, pulseGrid);
+    return qv::ui::makeGroup(captions::kPulseGroup, pulseGrid);
+}
+
+}  // namespace
+
+WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
+    TabOrder visit;
+    QGroupBox* wireBox = wireSection(visit);
+    QGroupBox* densityBox = densitySection(visit);
+
+    auto* picture = qv::ui::makePicture(kPicture, QSize(240, 140));
+    auto* right = new QVBoxLayout;
+    right->addWidget(picture, 1);
+    right->addWidget(densityBox);
+
+    QGroupBox* electricalBox = electricalSection(visit, this);
+    QGroupBox* pulseBox = pulseSection(visit);
 
     auto* top = new QHBoxLayout;
     top->addWidget(wireBox, 3);
@@ -154,7 +163,7 @@ WirePage::WirePage(qv::ui::HostFactory& hosts, QWidget* parent)
     page->addLayout(bottom);
     page->addStretch(1);
 
-    for (size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    visit.apply();
 
     bind(model_);
 }

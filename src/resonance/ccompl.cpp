@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/unit_selector.h"
+#include "core/angles.h"
 
 namespace qv::resonance {
 
@@ -29,7 +30,7 @@ double Ccompl::Abs(ComplexPair z) const { return std::pow(std::pow(z.im, 2) + st
 double Ccompl::Arg(ComplexPair z, bool degrees) const {
     // atan2 of a signed zero pair would give +-pi; the origin has no direction.
     const double radians = z.re == 0 && z.im == 0 ? 0.0 : std::atan2(z.im, z.re);
-    return degrees ? radians * 180 / kPi : radians;
+    return degrees ? radiansToDegrees(radians) : radians;
 }
 
 }  // namespace qv::resonance

@@ -6,7 +6,9 @@
 #include "core/text_format.h"
 #include "core/number_reader.h"
 #include "core/unit_selector.h"
+#include "resonance/ccompl.h"
 #include "resonance/lcr_units.h"
+#include "core/angles.h"
 
 namespace qv::resonance {
 
@@ -66,6 +68,14 @@ namespace {
 bool isInductive(LcMode mode) { return mode == LcMode::LrSeries || mode == LcMode::LrParallel; }
 bool isSeries(LcMode mode) { return mode == LcMode::LrSeries || mode == LcMode::CrSeries; }
 
+// a / b, or not-a-number in both parts when b is 0 + 0i (shown as "--").
+ComplexPair dividedOrNan(const Ccompl& complex, ComplexPair a, ComplexPair b) {
+    ComplexPair out;
+    if (complex.Div(a, b, out)) return out;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return {nan, nan};
+}
+
 }  // namespace
 
 Impedance seriesEquivalent(LcMode mode, double R, double L, double C, double omega) {
@@ -99,24 +109,17 @@ double phase(Impedance z) { return std::atan2(z.im, z.re); }
 Impedance fromPolar(double modulus, double phase) { return {std::cos(phase) * modulus, std::sin(phase) * modulus}; }
 
 Impedance combine(Operation operation, Impedance z1, Impedance z2) {
-    const double a = z1.re, b = z1.im, c = z2.re, d = z2.im;
+    const Ccompl complex;
+    const ComplexPair a{z1.re, z1.im}, b{z2.re, z2.im};
+    ComplexPair result;
     switch (operation) {
-        case Operation::Sum: return {a + c, b + d};
-        case Operation::Difference: return {a - c, b - d};
-        case Operation::Parallel: {
-            // Z1 * Z2 / (Z1 + Z2).
-            const double s = a + c, t = b + d;
-            const double g = a * c - b * d, h = c * b + a * d;
-            const double n = s * s + t * t;
-            return {quotient(s * g + t * h, n), quotient(s * h - g * t, n)};
-        }
-        case Operation::Product: return {a * c - b * d, c * b + a * d};
-        case Operation::Quotient: {
-            const double n = c * c + d * d;
-            return {quotient(a * c + b * d, n), quotient(c * b - a * d, n)};
-        }
+        case Operation::Sum: result = complex.Add(a, b); break;
+        case Operation::Difference: result = complex.Sub(a, b); break;
+        case Operation::Parallel: result = dividedOrNan(complex, complex.Mul(a, b), complex.Add(a, b)); break;
+        case Operation::Product: result = complex.Mul(a, b); break;
+        case Operation::Quotient: result = dividedOrNan(complex, a, b); break;
     }
-    return {a + c, b + d};
+    return {result.re, result.im};
 }
 
 std::string shownValue(double value) {
@@ -238,7 +241,7 @@ void ComplexModel::refuse(int id) {
 bool ComplexModel::readFields() {
     exchange_.read(form_, host_);  // text fields, selections and radios never fail
     updateMultipliers();
-    const double phaseFactor = phaseUnit_ == kPhaseDegrees ? kPi / 180 : 1;
+    const double phaseFactor = phaseUnit_ == kPhaseDegrees ? kRadiansPerDegree : 1;
     // Each field with its working value in SI units and the factor from the
     // shown unit; omega is read by its own command only.
     struct Slot {

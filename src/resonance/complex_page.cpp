@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "core/unit_selector.h"
-#include "resonance/unit_labels_page.h"
+#include "ui/page_sections.h"
 #include "ui/page_widgets.h"
 #include "ui/svg_picture.h"
 
@@ -169,7 +169,7 @@ QGroupBox* unitsGroup(QWidget* owner) {
 }  // namespace
 
 ComplexPage::ComplexPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(230, QStringLiteral("Complex"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     auto* top = new QHBoxLayout;
     top->addWidget(circuitGroup(), 1);
     top->addWidget(arithmeticGroup(), 1);
@@ -177,7 +177,7 @@ ComplexPage::ComplexPage(qv::ui::HostFactory& hosts, QWidget* parent)
     auto* page = new QVBoxLayout(this);
     page->addLayout(top, 1);
     page->addWidget(unitsGroup(this));
-    putUnitsBeside(this, *model_.fieldCatalogue());
+    qv::ui::putUnitsBeside(this, *model_.fieldCatalogue());
 
     bind(model_);
 }

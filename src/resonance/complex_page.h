@@ -11,6 +11,10 @@ namespace qv::resonance {
 class ComplexPage : public qv::ui::PropertyPage {
     Q_OBJECT
 public:
+    // The tab's caption and the page's dialog resource (its help context).
+    static constexpr const char* kCaption = "Complex";
+    static constexpr int kDialogResource = 230;
+
     explicit ComplexPage(qv::ui::HostFactory& hosts, QWidget* parent = nullptr);
 
 private:

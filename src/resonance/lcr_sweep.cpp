@@ -11,6 +11,30 @@ std::string lcrGraphTitle(const char* title, bool logarithmic) {
     return std::string(title) + (logarithmic ? " Лог. шкала частоты" : " Лин. шкала частоты");
 }
 
+SweepColumns<LcrSweepPoint> lcrSweepColumns(const char* ratioName) {
+    using P = LcrSweepPoint;
+    return {
+        {"Freq", ColumnUnit::Frequency, true, "%.6g", [](const P& p) { return p.x; }},
+        {"ModZ", ColumnUnit::Resistance, true, "%.6g", [](const P& p) { return p.values.modZ; }},
+        {"ImZ", ColumnUnit::Resistance, false, "%.6g", [](const P& p) { return p.values.imZ; }},
+        {"ReZ", ColumnUnit::Resistance, false, "%.6g", [](const P& p) { return p.values.reZ; }},
+        {"Phase", ColumnUnit::Phase, true, "%.6g", [](const P& p) { return p.values.phase; }},
+        {ratioName, ColumnUnit::None, false, "%.6g", [](const P& p) { return p.values.ratio; }},
+    };
+}
+
+LcrSweepPoint LcrSweepContent::at(double x) const { return {x, point(x * multF)}; }
+
+SweepFileUnits LcrSweepContent::fileUnits() const {
+    SweepFileUnits units;
+    units.frequencySuffix = sweepFileUnitSuffix(UnitKind::Frequency, unitF);
+    units.resistanceSuffix = sweepFileUnitSuffix(UnitKind::Resistance, unitR);
+    units.phaseSuffix = sweepFilePhaseSuffix(phaseUnit);
+    units.resistanceMultiplier = multR;
+    units.phaseUnit = phaseUnit;
+    return units;
+}
+
 LcrSweepContent lcrSweepContent(const Sweep& sweep, const LcrUnits& units, int phaseUnit, const char* ratioColumn,
                                 std::function<LcrPointValues(double hertz)> point) {
     LcrSweepContent content;
@@ -25,8 +49,9 @@ LcrSweepContent lcrSweepContent(const Sweep& sweep, const LcrUnits& units, int p
     return content;
 }
 
-void showLcrGraph(PageHost& host, const GraphChoice& choice, const Sweep& sweep, int phaseUnit, int frequencyUnit,
-                  bool circuitPositive, const GraphPoint& point) {
+void showLcrGraph(PageHost& host, const GraphChoice& choice, const LcrSweepContent& content, int frequencyUnit,
+                  bool circuitPositive) {
+    const Sweep& sweep = content.sweep;
     if (!(sweep.start > 0 && sweep.end > 0 && sweep.start < sweep.end && circuitPositive &&
           sweep.points >= kLcrMinPoints)) {
         host.message(sweep_messages::kInputParams);
@@ -35,7 +60,10 @@ void showLcrGraph(PageHost& host, const GraphChoice& choice, const Sweep& sweep,
     const std::vector<std::string>& units = unitItems(UnitKind::Frequency);
     const std::string unitWord =
         frequencyUnit >= 0 && static_cast<size_t>(frequencyUnit) < units.size() ? units[frequencyUnit] : "";
-    std::optional<GraphRequest> request = buildGraph(choice, sweep, phaseUnit, unitWord, point);
+    const SweepColumns<LcrSweepPoint> columns = lcrSweepColumns(content.ratioColumn);
+    std::optional<GraphRequest> request = buildGraph(choice, sweep, content.phaseUnit, unitWord, [&](double x) {
+        return std::optional<GraphValues>(sweepColumnsGraphValues(columns, content.at(x)));
+    });
     if (!request) return;
     request->title = lcrGraphTitle(choice.title, sweep.logarithmic);
     host.showGraph(*request);
@@ -61,17 +89,10 @@ void createLcrSweepFile(PageHost& host, const std::function<std::optional<LcrSwe
         host.message(sweep_messages::kLcrRange);
         return;
     }
-    const std::string header = format("Freq%s\tModZ%s\tImZ\tReZ\tPhase%s\t%s\n",
-                                      sweepFileUnitSuffix(UnitKind::Frequency, content.unitF).c_str(),
-                                      sweepFileUnitSuffix(UnitKind::Resistance, content.unitR).c_str(),
-                                      sweepFilePhaseSuffix(content.phaseUnit).c_str(), content.ratioColumn);
-    // The impedance columns are written in the resistance unit the header names.
-    auto row = [&content](double x) {
-        const LcrPointValues p = content.point(x * content.multF);
-        return format("%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\n", x, p.modZ / content.multR, p.imZ / content.multR,
-                      p.reZ / content.multR, phaseInUnit(p.phase, content.phaseUnit), p.ratio);
-    };
-    if (file.write(header, sweep, SweepRows::UntilPastEnd, row) != SweepWriteResult::Written)
+    const SweepColumns<LcrSweepPoint> columns = lcrSweepColumns(content.ratioColumn);
+    const SweepFileUnits units = content.fileUnits();
+    auto row = [&](double x) { return sweepColumnsRow(columns, content.at(x), units); };
+    if (file.write(sweepColumnsHeader(columns, units), sweep, SweepRows::UntilPastEnd, row) != SweepWriteResult::Written)
         host.message(sweep_messages::kCannotWrite);
 }
 

@@ -8,10 +8,16 @@
 
 #include "core/graph_choice.h"
 #include "core/page_host.h"
+#include "core/sweep_columns.h"
 #include "core/sweep_file.h"
 #include "resonance/lcr_units.h"
 
 namespace qv::resonance {
+
+// The refusal of a circuit value that is not above 0, on both LCR tabs.
+namespace lcr_messages {
+inline const char* const kNotPositive = "Zero or negative parameters value";
+}  // namespace lcr_messages
 
 // The range of the "NumPoints" field.
 inline constexpr int kLcrMinPoints = 2;
@@ -30,6 +36,19 @@ struct LcrPointValues {
     double ratio = 0;
 };
 
+// One row of a sweep: the frequency as the sweep gives it (in the page's
+// unit) and the values there.
+struct LcrSweepPoint {
+    double x = 0;
+    LcrPointValues values;
+};
+
+// The columns of an LCR sweep, by index into its table and into the graph's values.
+enum LcrColumn : int { kLcrFreq, kLcrModZ, kLcrImZ, kLcrReZ, kLcrPhase, kLcrRatio };
+// The sweep columns of an LCR page: Freq, ModZ, ImZ, ReZ, Phase, then the
+// page's ratio under ratioName ("Uc/U0", "Ic/I0").
+SweepColumns<LcrSweepPoint> lcrSweepColumns(const char* ratioName);
+
 // What a page writes, taken after its resonance calculation.
 struct LcrSweepContent {
     Sweep sweep;
@@ -40,6 +59,11 @@ struct LcrSweepContent {
     double multR = 1;          // resistance multiplier: impedances are written in that unit
     const char* ratioColumn = "";  // "Uc/U0" or "Ic/I0"
     std::function<LcrPointValues(double hertz)> point;
+
+    // The row at sweep frequency x (in the page's unit).
+    LcrSweepPoint at(double x) const;
+    // The suffixes, multiplier and phase unit the file shows.
+    SweepFileUnits fileUnits() const;
 };
 
 // The content of a sweep in the page's units and phase unit.
@@ -49,11 +73,11 @@ LcrSweepContent lcrSweepContent(const Sweep& sweep, const LcrUnits& units, int p
 // The "Show Graph" command after the page's resonance calculation: a range
 // that is not positive and increasing, fewer than kLcrMinPoints points or a
 // circuit value not above 0 (circuitPositive false) is refused with "Error in
-// input params"; otherwise the curves of choice through point (x in the
-// page's frequency unit, item frequencyUnit of its selector), titled with
-// the frequency scale.
-void showLcrGraph(PageHost& host, const GraphChoice& choice, const Sweep& sweep, int phaseUnit, int frequencyUnit,
-                  bool circuitPositive, const GraphPoint& point);
+// input params"; otherwise the curves of choice from the sweep columns
+// (x in the page's frequency unit, item frequencyUnit of its selector),
+// titled with the frequency scale.
+void showLcrGraph(PageHost& host, const GraphChoice& choice, const LcrSweepContent& content, int frequencyUnit,
+                  bool circuitPositive);
 
 // The "Create File" command: the save dialog, the file opened, then
 // calculate() (the page's resonance calculation, which reads the fields and

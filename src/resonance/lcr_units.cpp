@@ -1,6 +1,7 @@
 #include "resonance/lcr_units.h"
 
 #include "core/constants.h"
+#include "core/angles.h"
 
 namespace qv::resonance {
 
@@ -33,7 +34,7 @@ std::vector<DisplayUnit> selectorUnits(UnitKind kind) {
 }
 
 std::vector<DisplayUnit> phaseUnits() {
-    return {DisplayUnit::decimal(Quantity::Angle, "рад", 0), DisplayUnit::scaled(Quantity::Angle, "°", kPi / 180)};
+    return {DisplayUnit::decimal(Quantity::Angle, "рад", 0), DisplayUnit::scaled(Quantity::Angle, "°", kRadiansPerDegree)};
 }
 
 bool readLcrFields(const Exchange& exchange, const Form& form, PageHost& host, LcrUnits& units) {

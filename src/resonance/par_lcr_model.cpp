@@ -25,23 +25,24 @@ constexpr double kLowEdgeLimit = 1.058260084;
 
 const std::vector<int> kCalculatedRadios = {kCalcL, kCalcC, kCalcF};
 const std::vector<int> kFixedRadios = {kFixedQ, kFixedR};
+const std::vector<int> kScaleRadios = {kScaleLin, kScaleLog};
 const std::vector<int> kPhaseRadios = {kRadians, kDegrees};
-const std::vector<int> kPointResultIds = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointIcI0};
-const std::vector<int> kResonanceResultIds = {kRho, kF0, kZmax, kFZmax, kFLow, kFHigh};
-// The fields the page writes numbers into.
-const std::vector<int> kNumericIds = {kL, kC, kF, kQ, kR, kPointFreq, kStart, kEnd, kPoints};
-
-// The values of a frequency point that the graphs draw.
-enum GraphValue { kValueModZ, kValuePhase, kValueIcI0 };
+const std::vector<int> kGraphRadios = {kGraphZPhase, kGraphIcPhase, kGraphZIc};
+// The field of each result, in the order of ParLcrModel::Result: the point
+// results first, then those of the resonance calculation.
+const int kResultIds[ParLcrModel::kResultCount] = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointIcI0, kRho,
+                                                   kF0,       kZmax,     kFZmax,     kFLow,       kFHigh};
+constexpr size_t kPointResultCount = ParLcrModel::kResultRho;
+bool isPointResult(int id) { return std::find(kResultIds, kResultIds + kPointResultCount, id) != kResultIds + kPointResultCount; }
 
 // By graph-content radio: |Z| in ohms, the phase in the selected unit, Ic/I0.
 const GraphChoice kGraphChoices[] = {
-    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kValueModZ, false, CurveUnit::Ohm},
-     {kValuePhase, true, CurveUnit::Phase}},
-    {"Отнош. Ic/I0 и фаза напряж. на контуре (отн. тока).", "Отношение Ic/I0", "Фаза", {kValueIcI0, false},
-     {kValuePhase, true, CurveUnit::Phase}},
-    {"Модуль Z и отношение Ic/I0.", "Модуль Z", "Отношение Ic/I0", {kValueModZ, false, CurveUnit::Ohm},
-     {kValueIcI0, false}},
+    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kLcrModZ, false, CurveUnit::Ohm},
+     {kLcrPhase, true, CurveUnit::Phase}},
+    {"Отнош. Ic/I0 и фаза напряж. на контуре (отн. тока).", "Отношение Ic/I0", "Фаза", {kLcrRatio, false},
+     {kLcrPhase, true, CurveUnit::Phase}},
+    {"Модуль Z и отношение Ic/I0.", "Модуль Z", "Отношение Ic/I0", {kLcrModZ, false, CurveUnit::Ohm},
+     {kLcrRatio, false}},
 };
 
 // Read-only states: of L, C, F only the calculated one is read-only (none
@@ -106,7 +107,7 @@ ParLcrPoint parLcrPoint(double f, double L, double R, double d, double omega0) {
     return p;
 }
 
-ParLcrModel::ParLcrModel(qv::PageHost& host) : host_(host) {
+ParLcrModel::ParLcrModel(PageHost& host) : host_(host) {
     const std::vector<DisplayUnit> frequency = selectorUnits(UnitKind::Frequency);
     const std::vector<DisplayUnit> resistance = selectorUnits(UnitKind::Resistance);
     catalogue_.selected(kL, kUnitL, selectorUnits(UnitKind::Inductance))
@@ -120,53 +121,43 @@ ParLcrModel::ParLcrModel(qv::PageHost& host) : host_(host) {
         .plain(kPointIcI0)
         .plain(kPoints);
     exchange_.useCatalogue(catalogue_);
-    exchange_.number(kL, lShown_)
-        .number(kC, cShown_)
-        .number(kR, rShown_)
+    exchange_.number(kL, l_)
+        .number(kC, c_)
+        .number(kR, r_)
         .number(kQ, q_)
-        .number(kF, fShown_)
-        .number(kPointFreq, pointFreqShown_)
-        .text(kPointImZ, imZText_)
-        .text(kPointReZ, reZText_)
-        .text(kPointModZ, modZText_)
-        .text(kPointPhase, phaseText_)
-        .number(kStart, start_)
+        .number(kF, f_)
+        .number(kPointFreq, pointFreq_);
+    for (Result r : {kResultImZ, kResultReZ, kResultModZ, kResultPhase}) exchange_.text(kResultIds[r], results_[r]);
+    exchange_.number(kStart, start_)
         .number(kEnd, end_)
-        .radio({kScaleLin, kScaleLog}, scale_)
+        .radio(kScaleRadios, scale_)
         .radio(kPhaseRadios, phaseUnit_)
         .integerInRange(kPoints, points_, kLcrMinPoints, kLcrMaxPoints)
         .radio(kFixedRadios, fixed_)
-        .radio(kCalculatedRadios, calculated_)
-        .text(kFZmax, fZMaxText_)
-        .text(kFHigh, fHighText_)
-        .text(kFLow, fLowText_)
-        .text(kPointIcI0, icI0Text_)
-        .text(kZmax, zMaxText_)
-        .text(kRho, rhoText_)
-        .text(kF0, f0Text_)
-        .radio({kGraphZPhase, kGraphIcPhase, kGraphZIc}, graphContent_);
+        .radio(kCalculatedRadios, calculated_);
+    for (Result r : {kResultFZmax, kResultFHigh, kResultFLow, kResultIcI0, kResultZmax, kResultRho, kResultF0}) exchange_.text(kResultIds[r], results_[r]);
+    exchange_.radio(kGraphRadios, graphContent_);
     exchangeLcrUnits(exchange_, kUnitIds, units_);
 }
 
 void ParLcrModel::initDialog() {
     fillLcrUnitItems(form_, kUnitIds);
-    for (int id : {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointIcI0, kRho, kF0, kZmax, kFZmax, kFLow, kFHigh})
-        form_.setReadOnly(id, true);
+    for (int id : kResultIds) form_.setReadOnly(id, true);
     writeFields();
-    updateReadOnly();
+    setReadOnlyStates();
 }
 
 void ParLcrModel::command(int id) {
     switch (id) {
         case kCalculate:
-            if (readFields()) calculateResonance();
+            if (readFields()) resonance();
             break;
         case kPointCalculate:
             if (readFields()) pointCommand();
             break;
         case kRadians:
-        case kDegrees: phaseClicked(); break;
-        case kShowGraph: showGraph(); break;
+        case kDegrees: phaseUnitClicked(); break;
+        case kShowGraph: graph(); break;
         case kCreateFile: createFile(); break;
         case kFormulas: host_.showFormulas(kFormulasDialog); break;
         case kCalcL:
@@ -178,22 +169,30 @@ void ParLcrModel::command(int id) {
     }
 }
 
-bool ParLcrModel::readFields() { return readLcrFields(exchange_, written_.forReading(form_), host_, units_); }
+bool ParLcrModel::readFields() { return readLcrFields(exchange_, form_, host_, units_); }
 
 void ParLcrModel::writeFields() {
     writeLcrFields(exchange_, form_, units_);
-    markStale(form_, std::vector<int>(stale_.begin(), stale_.end()));
-    written_.remember(form_, kNumericIds);
+    stale_.show(form_);
+}
+
+ParLcrModel::Calculated ParLcrModel::calculatedOf(int index) {
+    return index == 0 ? Calculated::L : index == 1 ? Calculated::C : Calculated::F;
+}
+
+ParLcrModel::Fixed ParLcrModel::fixedOf(int index) {
+    return index == 0 ? Fixed::Q : index == 1 ? Fixed::R : Fixed::None;
 }
 
 std::vector<int> ParLcrModel::resultIds() const {
-    std::vector<int> ids = kPointResultIds;
-    ids.insert(ids.end(), kResonanceResultIds.begin(), kResonanceResultIds.end());
+    std::vector<int> ids(std::begin(kResultIds), std::end(kResultIds));
     // The calculated one of L, C, F (F also without a calculated parameter,
     // as the calculation takes it), and Q or R, whichever is not fixed.
-    ids.push_back(calculated_ == 0 ? kL : calculated_ == 1 ? kC : kF);
-    if (fixed_ == 0) ids.push_back(kR);
-    if (fixed_ == 1) ids.push_back(kQ);
+    const int calculatedIds[] = {kL, kC, kF};
+    ids.push_back(calculatedIds[static_cast<int>(calculatedOf(calculated_))]);
+    const Fixed fix = fixedOf(fixed_);
+    if (fix == Fixed::Q) ids.push_back(kR);
+    if (fix == Fixed::R) ids.push_back(kQ);
     return ids;
 }
 
@@ -208,35 +207,30 @@ void ParLcrModel::modeClicked() {
         // No result outlives the mode it was computed in; inputs keep their
         // text, and one marked "--" in a mode passed through shows its value again.
         const std::vector<int> results = resultIds();
-        const std::set<int> wasStale = stale_;
-        stale_ = std::set<int>(results.begin(), results.end());
         Form written = form_;
         exchange_.write(written);
-        for (int id : wasStale)
-            if (!stale_.count(id)) form_.setText(id, written.text(id));
-        markStale(form_, results);
+        stale_.waitOnly(form_, results, written);
     }
-    updateReadOnly();
+    setReadOnlyStates();
 }
 
-void ParLcrModel::updateReadOnly() {
+void ParLcrModel::setReadOnlyStates() {
+    // The radio indices as held: without a checked radio the tables' otherwise() rows apply.
     calculatedStates().apply(form_, calculated_);
     fixedStates().apply(form_, fixed_);
 }
 
-bool ParLcrModel::calculateResonance() {
-    const double L = lShown_ * units_.multL;
-    const double C = cShown_ * units_.multC;
-    const double F = fShown_ * units_.multF;
-    const double R = rShown_ * units_.multR;
-    const double lossInput = fixed_ == 0 ? q_ : R;
-    std::vector<double> inputs;
-    if (calculated_ == 0)
-        inputs = {C, F, lossInput};
-    else if (calculated_ == 1)
-        inputs = {L, F, lossInput};
-    else
-        inputs = {C, L, lossInput};
+bool ParLcrModel::resonance() {
+    const Calculated calc = calculatedOf(calculated_);
+    const Fixed fix = fixedOf(fixed_);
+    const double L = l_ * units_.multL;
+    const double C = c_ * units_.multC;
+    const double F = f_ * units_.multF;
+    const double R = r_ * units_.multR;
+    const double lossInput = fix == Fixed::Q ? q_ : R;
+    double inputs[3] = {C, L, lossInput};
+    if (calc == Calculated::L) inputs[1] = F;
+    if (calc == Calculated::C) inputs[0] = L, inputs[1] = F;
     for (double v : inputs) {
         if (!(v > 0)) {
             host_.message(par_lcr_messages::kNotPositive);
@@ -244,56 +238,58 @@ bool ParLcrModel::calculateResonance() {
         }
     }
 
-    L_ = L;
-    C_ = C;
-    if (calculated_ == 0 || calculated_ == 1) {
-        f0_ = F;
-        omega0_ = 2 * kPi * f0_;
-        if (calculated_ == 0)
-            L_ = 1 / omega0_ / omega0_ / C_;
+    w_.L = L;
+    w_.C = C;
+    if (calc == Calculated::F) {
+        w_.omega0 = 1 / std::sqrt(w_.C * w_.L);
+        w_.F0 = w_.omega0 / 2 / kPi;
+    } else {
+        w_.F0 = F;
+        w_.omega0 = 2 * kPi * w_.F0;
+        if (calc == Calculated::L)
+            w_.L = 1 / w_.omega0 / w_.omega0 / w_.C;
         else
-            C_ = 1 / omega0_ / omega0_ / L_;
-    } else {
-        omega0_ = 1 / std::sqrt(C_ * L_);
-        f0_ = omega0_ / 2 / kPi;
+            w_.C = 1 / w_.omega0 / w_.omega0 / w_.L;
     }
-    rho_ = std::sqrt(L_ / C_);
-    if (fixed_ == 0) {
-        R_ = rho_ / q_;
+    w_.rho = std::sqrt(w_.L / w_.C);
+    if (fix == Fixed::Q) {
+        w_.R = w_.rho / q_;
     } else {
-        R_ = R;
-        q_ = rho_ / R_;
+        w_.R = R;
+        q_ = w_.rho / w_.R;
     }
 
-    band_ = parLcrBand(R_, rho_, omega0_);
-    d_ = band_.d;
-    rhoText_ = format("%0.4g", rho_ / units_.multR);
-    f0Text_ = format("%0.4g", omega0_ / 2 / kPi / units_.multF);
-    zMaxText_ = format("%0.4g", band_.zMax / units_.multR);
-    fZMaxText_ = format("%0.4g", std::sqrt(band_.uMax) * omega0_ / 2 / kPi / units_.multF);
-    fLowText_ = bandText(band_.fLow / units_.multF);
-    fHighText_ = bandText(band_.fHigh / units_.multF);
+    w_.band = parLcrBand(w_.R, w_.rho, w_.omega0);
+    w_.d = w_.band.d;
+    results_[kResultRho] = format("%0.4g", w_.rho / units_.multR);
+    results_[kResultF0] = format("%0.4g", w_.omega0 / 2 / kPi / units_.multF);
+    results_[kResultZmax] = format("%0.4g", w_.band.zMax / units_.multR);
+    results_[kResultFZmax] = format("%0.4g", std::sqrt(w_.band.uMax) * w_.omega0 / 2 / kPi / units_.multF);
+    results_[kResultFLow] = bandText(w_.band.fLow / units_.multF);
+    results_[kResultFHigh] = bandText(w_.band.fHigh / units_.multF);
 
-    if (calculated_ == 0) lShown_ = L_ / units_.multL;
-    if (calculated_ == 1) cShown_ = C_ / units_.multC;
-    if (calculated_ != 0 && calculated_ != 1) fShown_ = f0_ / units_.multF;
-    if (fixed_ == 0) rShown_ = R_ / units_.multR;
+    switch (calc) {
+        case Calculated::L: l_ = w_.L / units_.multL; break;
+        case Calculated::C: c_ = w_.C / units_.multC; break;
+        case Calculated::F: f_ = w_.F0 / units_.multF; break;
+    }
+    if (fix == Fixed::Q) r_ = w_.R / units_.multR;
     for (int id : resultIds())
-        if (std::find(kPointResultIds.begin(), kPointResultIds.end(), id) == kPointResultIds.end()) stale_.erase(id);
+        if (!isPointResult(id)) stale_.computed({id});
     writeFields();
     return true;
 }
 
-bool ParLcrModel::calculatePoint(double f) {
+bool ParLcrModel::computePoint(double f) {
     if (!(f > 0)) {
         host_.message(par_lcr_messages::kNotPositive);
         return false;
     }
-    point_ = parLcrPoint(f, L_, R_, d_, omega0_);
+    w_.point = parLcrPoint(f, w_.L, w_.R, w_.d, w_.omega0);
     return true;
 }
 
-void ParLcrModel::phaseClicked() {
+void ParLcrModel::phaseUnitClicked() {
     const int before = phaseUnit_;
     if (!readFields()) {
         // A refused field stops the click: the radios show the unit held.
@@ -307,48 +303,41 @@ void ParLcrModel::phaseClicked() {
 void ParLcrModel::pointCommand() {
     // A refused resonance calculation has shown its message; the point is then
     // computed from the circuit of the last calculation that succeeded.
-    calculateResonance();
-    if (!calculatePoint(pointFreqShown_ * units_.multF)) return;
-    imZText_ = format("%.4g", point_.imZ / units_.multR);
-    reZText_ = format("%.4g", point_.reZ / units_.multR);
-    modZText_ = format("%.4g", point_.modZ / units_.multR);
-    phaseText_ = format("%.4g", phaseInUnit(point_.phase, phaseUnit_));
-    icI0Text_ = format("%.4g", point_.icI0);
-    for (int id : kPointResultIds) stale_.erase(id);
+    resonance();
+    if (!computePoint(pointFreq_ * units_.multF)) return;
+    const ParLcrPoint& p = w_.point;
+    results_[kResultImZ] = format("%.4g", p.imZ / units_.multR);
+    results_[kResultReZ] = format("%.4g", p.reZ / units_.multR);
+    results_[kResultModZ] = format("%.4g", p.modZ / units_.multR);
+    results_[kResultPhase] = format("%.4g", phaseInUnit(p.phase, phaseUnit_));
+    results_[kResultIcI0] = format("%.4g", p.icI0);
+    stale_.computed(std::vector<int>(kResultIds, kResultIds + kPointResultCount));
     writeFields();
 }
 
-void ParLcrModel::showGraph() {
-    if (!readFields()) return;
-    calculateResonance();
-    const Sweep sweep{start_, end_, points_, scale_ == 1};
-    const bool circuitPositive = rShown_ > 0 && cShown_ > 0 && lShown_ > 0;
-    const GraphChoice& choice = graphChoiceAt(kGraphChoices, graphContent_);
-    showLcrGraph(host_, choice, sweep, phaseUnit_, units_.f, circuitPositive, [this](double x) {
-        point_ = parLcrPoint(x * units_.multF, L_, R_, d_, omega0_);
-        GraphValues values{};
-        values[kValueModZ] = point_.modZ;
-        values[kValuePhase] = point_.phase;
-        values[kValueIcI0] = point_.icI0;
-        return std::optional<GraphValues>(values);
+LcrSweepContent ParLcrModel::sweepContent() {
+    return lcrSweepContent({start_, end_, points_, scale_ == 1}, units_, phaseUnit_, "Ic/I0", [this](double hertz) {
+        const ParLcrPoint p = parLcrPoint(hertz, w_.L, w_.R, w_.d, w_.omega0);
+        w_.point = p;
+        return LcrPointValues{p.modZ, p.imZ, p.reZ, p.phase, p.icI0};
     });
 }
 
-void ParLcrModel::createFile() {
-    createLcrSweepFile(
-        host_,
-        [this]() -> std::optional<LcrSweepContent> {
-            if (!readFields()) return std::nullopt;
-            // A refused resonance calculation has shown its message; the sweep
-            // then runs with the circuit of the last one that succeeded, as the
-            // point and graph commands do.
-            calculateResonance();
-            return lcrSweepContent({start_, end_, points_, scale_ == 1}, units_, phaseUnit_, "Ic/I0", [this](double hertz) {
-                point_ = parLcrPoint(hertz, L_, R_, d_, omega0_);
-                return LcrPointValues{point_.modZ, point_.imZ, point_.reZ, point_.phase, point_.icI0};
-            });
-        },
-        kLcrMaxPoints);
+std::optional<LcrSweepContent> ParLcrModel::calculatedSweep() {
+    if (!readFields()) return std::nullopt;
+    // A refused resonance calculation has shown its message; the sweep then
+    // runs with the circuit of the last one that succeeded.
+    resonance();
+    return sweepContent();
 }
+
+void ParLcrModel::graph() {
+    const std::optional<LcrSweepContent> sweep = calculatedSweep();
+    if (!sweep) return;
+    const bool circuitPositive = r_ > 0 && c_ > 0 && l_ > 0;
+    showLcrGraph(host_, graphChoiceAt(kGraphChoices, graphContent_), *sweep, units_.f, circuitPositive);
+}
+
+void ParLcrModel::createFile() { createLcrSweepFile(host_, [this] { return calculatedSweep(); }, kLcrMaxPoints); }
 
 }  // namespace qv::resonance

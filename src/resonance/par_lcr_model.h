@@ -9,6 +9,8 @@
 // impedance and Ic/I0 at one frequency, and sweeps a frequency range into the
 // graph window or into a tab-separated file.
 
+#include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,8 +19,9 @@
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
+#include "core/stale_results.h"
+#include "resonance/lcr_sweep.h"
 #include "resonance/lcr_units.h"
-#include "resonance/page_written_texts.h"
 
 namespace qv::resonance {
 
@@ -71,7 +74,7 @@ inline constexpr int kFormulasDialog = 145;  // "Параллельный кон
 
 // The messages of the tab.
 namespace par_lcr_messages {
-inline const char* const kNotPositive = "Zero or negative parameters value";
+using lcr_messages::kNotPositive;
 }
 
 // Band figures of the circuit, from the loss figure d = (R / rho)^2.
@@ -96,9 +99,9 @@ struct ParLcrPoint {
 // f in hertz (> 0), L in henries, R in ohms, d the loss figure, omega0 in radians per second.
 ParLcrPoint parLcrPoint(double f, double L, double R, double d, double omega0);
 
-class ParLcrModel : public qv::PageModel {
+class ParLcrModel : public PageModel {
 public:
-    explicit ParLcrModel(qv::PageHost& host);
+    explicit ParLcrModel(PageHost& host);
 
     Form& form() override { return form_; }
     const FieldCatalogue* fieldCatalogue() const override { return &catalogue_; }
@@ -106,46 +109,70 @@ public:
     void initDialog() override;
     void command(int id) override;
 
+    // The working values in SI units, as the last command left them.
+    struct Working {
+        double L = 1, C = 1, R = 1, F0 = 1, omega0 = 1, rho = 1, d = 1;
+        ParLcrBand band{1, 1, 1, 1, 1};
+        ParLcrPoint point{1, 1, 1, 1, 1};
+    };
+    const Working& working() const { return w_; }
+
+    // The read-only results, by index into the results array: the point's
+    // Im Z, Re Z, |Z|, phase and Ic/I0, then rho, F0, |Zmax|, F(Zmax) and the band edges.
+    enum Result : size_t {
+        kResultImZ, kResultReZ, kResultModZ, kResultPhase, kResultIcI0,
+        kResultRho, kResultF0, kResultZmax, kResultFZmax, kResultFLow, kResultFHigh, kResultCount
+    };
+
 private:
+    enum class Calculated { L, C, F };
+    // None: no "Fixed Par" radio is checked; the calculation then takes R.
+    enum class Fixed { Q, R, None };
+
     // Reads every field in the tab's order; false after the first that failed
     // (its message has been shown and the field focused, the fields after it
     // keep their values).
     bool readFields();
     // Writes every field; a result not computed in the present mode shows "--".
     void writeFields();
-    void updateReadOnly();
+    void setReadOnlyStates();
     // A click on a "Calc. Par" or "Fixed Par" radio.
     void modeClicked();
     // The fields that are results in the mode, the point results among them.
     std::vector<int> resultIds() const;
 
     // The resonance calculation on the fields as read; false when an input
-    // was not positive (nothing written back).
-    bool calculateResonance();
-    // The single-frequency calculation for f in hertz; false (with the message) for f <= 0.
-    bool calculatePoint(double f);
+    // was not positive (after its message, nothing written back).
+    bool resonance();
+    // Fills the working point for f in hertz; false (with the message) for f <= 0.
+    bool computePoint(double f);
     // The point command on the fields as read.
     void pointCommand();
     // A click on a phase-unit radio: the point command in the new unit.
-    void phaseClicked();
-    void showGraph();
+    void phaseUnitClicked();
+    void graph();
     void createFile();
+    // The sweep of the "Graph View" fields through the circuit as last calculated.
+    LcrSweepContent sweepContent();
+    // The fields read and the resonance calculated, the sweep; nothing after a refused read.
+    std::optional<LcrSweepContent> calculatedSweep();
 
-    qv::PageHost& host_;
+    static Calculated calculatedOf(int index);
+    static Fixed fixedOf(int index);
+
+    PageHost& host_;
     Form form_;
     FieldCatalogue catalogue_;  // the quantity and unit of every numeric field
     Exchange exchange_;         // every field, in the order the tab reads them
-    PageWrittenTexts written_;
     // The results not computed since the mode changed: they show "--".
-    std::set<int> stale_;
+    StaleResults stale_;
 
-    // Fields in display units.
-    double lShown_ = 1, cShown_ = 1, fShown_ = 1, q_ = 1, rShown_ = 1;
-    double pointFreqShown_ = 1;
-    std::string imZText_, reZText_, modZText_, phaseText_, icI0Text_;
+    // Display values, as the fields show them.
+    double l_ = 1, c_ = 1, f_ = 1, q_ = 1, r_ = 1;
+    double pointFreq_ = 1;
+    std::array<std::string, kResultCount> results_;
     double start_ = 1, end_ = 100;
     int points_ = 200;
-    std::string rhoText_, f0Text_, zMaxText_, fZMaxText_, fLowText_, fHighText_;
     int calculated_ = 2;  // 0 L, 1 C, 2 F
     int fixed_ = 1;       // 0 Q, 1 R
     int scale_ = 0;       // 0 linear, 1 logarithmic
@@ -153,10 +180,7 @@ private:
     int graphContent_ = 0;
     LcrUnits units_;
 
-    // Working values in SI units.
-    double L_ = 1, C_ = 1, R_ = 1, f0_ = 1, omega0_ = 1, rho_ = 1, d_ = 1;
-    ParLcrBand band_{1, 1, 1, 1, 1};
-    ParLcrPoint point_{1, 1, 1, 1, 1};
+    Working w_;
 };
 
 }  // namespace qv::resonance

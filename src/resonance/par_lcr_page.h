@@ -12,6 +12,10 @@ namespace qv::resonance {
 class ParLcrPage : public qv::ui::PropertyPage {
     Q_OBJECT
 public:
+    // The tab's caption and the page's dialog resource (its help context).
+    static constexpr const char* kCaption = "ParLCR";
+    static constexpr int kDialogResource = 131;
+
     explicit ParLcrPage(qv::ui::HostFactory& hosts, QWidget* parent = nullptr);
 
 private:

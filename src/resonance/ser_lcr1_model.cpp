@@ -68,10 +68,8 @@ std::vector<DisplayUnit> selectorUnits(SerLcr1Unit unit) {
     return unitSeries(Quantity::Frequency, symbols, -3);
 }
 
-// The phases are shown in radians, or in degrees while "PhGrad" is checked:
-// the check box read as a radio group whose first button (id 0, on no page)
-// stands for its unchecked state.
-const UnitControl kPhaseUnitControl{0, kPhGrad};
+// The phases are shown in radians, or in degrees while "PhGrad" is checked.
+const UnitControl kPhaseUnitControl = UnitControl::checkBox(kPhGrad);
 
 // The values of a point that the graphs draw.
 enum GraphValue { kValueModZ0, kValuePhaseU1, kValueModU1U0, kValueCurrentMod, kValueCurrentPhase };

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "resonance/unit_labels_page.h"
 #include "ui/page_sections.h"
 #include "ui/page_widgets.h"
 #include "ui/svg_picture.h"
@@ -101,7 +100,7 @@ QLayout* sweepGrid() {
 }  // namespace
 
 SerLcr1Page::SerLcr1Page(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(kDialog, QStringLiteral("SerLCR1"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     auto* picture = qv::ui::makePicture(kCircuitPicture, QSize(240, 140));
 
     auto* top = new QHBoxLayout;
@@ -114,7 +113,7 @@ SerLcr1Page::SerLcr1Page(qv::ui::HostFactory& hosts, QWidget* parent)
     whole->addWidget(qv::ui::makeGroup("", resultsGrid()));
     whole->addWidget(qv::ui::makeGroup("", sweepGrid()));
     setLayout(whole);
-    putUnitsBeside(this, *model_.fieldCatalogue());
+    qv::ui::putUnitsBeside(this, *model_.fieldCatalogue());
     bind(model_);
 }
 

@@ -26,22 +26,15 @@ const std::vector<int> kScaleRadios = {kScaleLin, kScaleLog};
 const std::vector<int> kPhaseRadios = {kRadians, kDegrees};
 const std::vector<int> kGraphRadios = {kGraphZPhase, kGraphUcPhase, kGraphZUc};
 const int kResultIds[5] = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPointUcU0};
-// The fields the page writes numbers into.
-const std::vector<int> kNumericIds = {kL,         kC,         kF,         kQ,          kR,         kDeltaF,
-                                      kPointFreq, kPointImZ,  kPointReZ,  kPointModZ,  kPointPhase, kPointUcU0,
-                                      kStart,     kEnd,       kPoints,    kRho};
-
-// The values of a frequency point that the graphs draw.
-enum GraphValue { kValueModZ, kValuePhase, kValueUcU0 };
 
 // By graph-content radio: |Z| in ohms, the phase in the selected unit, Uc/U0.
 const GraphChoice kGraphChoices[] = {
-    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kValueModZ, false, CurveUnit::Ohm},
-     {kValuePhase, true, CurveUnit::Phase}},
-    {"Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока).", "Отношение Uc/U0", "Фаза", {kValueUcU0, false},
-     {kValuePhase, true, CurveUnit::Phase}},
-    {"Модуль Z и отношение Uc/U0.", "Модуль Z", "Отношение Uc/U0", {kValueModZ, false, CurveUnit::Ohm},
-     {kValueUcU0, false}},
+    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kLcrModZ, false, CurveUnit::Ohm},
+     {kLcrPhase, true, CurveUnit::Phase}},
+    {"Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока).", "Отношение Uc/U0", "Фаза", {kLcrRatio, false},
+     {kLcrPhase, true, CurveUnit::Phase}},
+    {"Модуль Z и отношение Uc/U0.", "Модуль Z", "Отношение Uc/U0", {kLcrModZ, false, CurveUnit::Ohm},
+     {kLcrRatio, false}},
 };
 
 // Read-only states by calculated parameter (L, C, F: only the calculated one
@@ -132,12 +125,11 @@ void SerLcrModel::command(int id) {
     }
 }
 
-bool SerLcrModel::readFields() { return readLcrFields(exchange_, written_.forReading(form_), host_, units_); }
+bool SerLcrModel::readFields() { return readLcrFields(exchange_, form_, host_, units_); }
 
 void SerLcrModel::writeFields() {
     writeLcrFields(exchange_, form_, units_);
-    markStale(form_, std::vector<int>(stale_.begin(), stale_.end()));
-    written_.remember(form_, kNumericIds);
+    stale_.show(form_);
 }
 
 std::vector<int> SerLcrModel::resultIds(int calculated, int fixed) const {
@@ -162,13 +154,9 @@ void SerLcrModel::modeClicked() {
         // No result outlives the mode it was computed in; inputs keep their
         // text, and one marked "--" in a mode passed through shows its value again.
         const std::vector<int> results = resultIds(calculated_, fixed_);
-        const std::set<int> wasStale = stale_;
-        stale_ = std::set<int>(results.begin(), results.end());
         Form written = form_;
         exchange_.write(written);
-        for (int id : wasStale)
-            if (!stale_.count(id)) form_.setText(id, written.text(id));
-        markStale(form_, results);
+        stale_.waitOnly(form_, results, written);
     }
     setReadOnlyStates(calculated_, fixed_);
 }
@@ -253,7 +241,7 @@ bool SerLcrModel::resonance() {
     if (fix != Fixed::DeltaF) deltaF_ = w_.deltaF / units_.multF;
     rhoShown_ = std::sqrt(w_.L) / std::sqrt(w_.C) / units_.multR;
     for (int id : resultIds(calculated_, fixed_))
-        if (std::find(std::begin(kResultIds), std::end(kResultIds), id) == std::end(kResultIds)) stale_.erase(id);
+        if (std::find(std::begin(kResultIds), std::end(kResultIds), id) == std::end(kResultIds)) stale_.computed({id});
     writeFields();
     return true;
 }
@@ -282,7 +270,7 @@ void SerLcrModel::pointCommand() {
     results_[3] = format("%.4g", phaseInUnit(p.phase, phaseUnit_));
     results_[4] = format("%.4g", p.ucU0);
     shownPhaseUnit_ = phaseUnit_ == kPhaseDegrees ? kPhaseDegrees : kPhaseRadians;
-    for (int id : kResultIds) stale_.erase(id);
+    stale_.computed(std::vector<int>(std::begin(kResultIds), std::end(kResultIds)));
     writeFields();
 }
 
@@ -299,7 +287,7 @@ void SerLcrModel::phaseUnitClicked() {
     // The shown text is converted only when its unit really changes: a second
     // click on the checked radio would otherwise convert it once more. A
     // phase not computed in the present mode stays "--".
-    if (stale_.count(kPointPhase)) {
+    if (stale_.waiting(kPointPhase)) {
         results_[3] = kStaleText;
     } else if (now != shownPhaseUnit_) {
         double shown = readDouble(form_.text(kPointPhase));
@@ -311,36 +299,30 @@ void SerLcrModel::phaseUnitClicked() {
     writeFields();
 }
 
-void SerLcrModel::graph() {
-    if (!readFields()) return;
-    resonance();
-    const Sweep sweep{start_, end_, points_, scale_ == 1};
-    const bool circuitPositive = r_ > 0 && c_ > 0 && l_ > 0;
-    const GraphChoice& choice = graphChoiceAt(kGraphChoices, graphContent_);
-    showLcrGraph(host_, choice, sweep, phaseUnit_, units_.f, circuitPositive, [this](double x) {
-        computePoint(x * units_.multF);  // x >= start > 0; a point below the range of doubles keeps the last values
+LcrSweepContent SerLcrModel::sweepContent() {
+    return lcrSweepContent({start_, end_, points_, scale_ == 1}, units_, phaseUnit_, "Uc/U0", [this](double hertz) {
+        // hertz >= start > 0; a point below the range of doubles keeps the last values
+        computePoint(hertz);
         const SerLcrPoint& p = w_.point;
-        GraphValues values{};
-        values[kValueModZ] = p.modZ;
-        values[kValuePhase] = p.phase;
-        values[kValueUcU0] = p.ucU0;
-        return std::optional<GraphValues>(values);
+        return LcrPointValues{p.modZ, p.imZ, p.reZ, p.phase, p.ucU0};
     });
 }
 
-void SerLcrModel::createFile() {
-    createLcrSweepFile(
-        host_,
-        [this]() -> std::optional<LcrSweepContent> {
-            if (!readFields()) return std::nullopt;
-            resonance();
-            return lcrSweepContent({start_, end_, points_, scale_ == 1}, units_, phaseUnit_, "Uc/U0", [this](double hertz) {
-                computePoint(hertz);
-                const SerLcrPoint& p = w_.point;
-                return LcrPointValues{p.modZ, p.imZ, p.reZ, p.phase, p.ucU0};
-            });
-        },
-        kLcrMaxPoints);
+std::optional<LcrSweepContent> SerLcrModel::calculatedSweep() {
+    if (!readFields()) return std::nullopt;
+    // A refused resonance calculation has shown its message; the sweep then
+    // runs with the circuit of the last one that succeeded.
+    resonance();
+    return sweepContent();
 }
+
+void SerLcrModel::graph() {
+    const std::optional<LcrSweepContent> sweep = calculatedSweep();
+    if (!sweep) return;
+    const bool circuitPositive = r_ > 0 && c_ > 0 && l_ > 0;
+    showLcrGraph(host_, graphChoiceAt(kGraphChoices, graphContent_), *sweep, units_.f, circuitPositive);
+}
+
+void SerLcrModel::createFile() { createLcrSweepFile(host_, [this] { return calculatedSweep(); }, kLcrMaxPoints); }
 
 }  // namespace qv::resonance

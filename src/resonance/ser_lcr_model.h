@@ -9,6 +9,7 @@
 // the graph window or writes the sweep into a tab-separated file.
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
+#include "core/stale_results.h"
+#include "resonance/lcr_sweep.h"
 #include "resonance/lcr_units.h"
-#include "resonance/page_written_texts.h"
 
 namespace qv::resonance {
 
@@ -67,7 +69,7 @@ inline constexpr int kFormulasDialog = 147;  // "Последовательны�
 }  // namespace ser_lcr_ids
 
 namespace ser_lcr_messages {
-inline const char* const kNotPositive = "Zero or negative parameters value";
+using lcr_messages::kNotPositive;
 }  // namespace ser_lcr_messages
 
 // The impedance of the series circuit and its capacitor voltage ratio at one
@@ -122,6 +124,10 @@ private:
     void phaseUnitClicked();
     void graph();
     void createFile();
+    // The sweep of the "Graph View" fields through the circuit as last calculated.
+    LcrSweepContent sweepContent();
+    // The fields read and the resonance calculated, the sweep; nothing after a refused read.
+    std::optional<LcrSweepContent> calculatedSweep();
 
     // Fills the working point for f in hertz; false without computing when f <= 0.
     bool computePoint(double f);
@@ -133,9 +139,8 @@ private:
     Form form_;
     FieldCatalogue catalogue_;  // the quantity and unit of every numeric field
     Exchange exchange_;         // every field, in the order the tab reads them
-    PageWrittenTexts written_;
     // The results not computed since the mode changed: they show "--".
-    std::set<int> stale_;
+    StaleResults stale_;
 
     // Display values, as the fields show them.
     double l_ = 1, c_ = 1, f_ = 1, q_ = 1, r_ = 1, deltaF_ = 1;

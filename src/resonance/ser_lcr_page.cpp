@@ -1,14 +1,15 @@
 #include "resonance/ser_lcr_page.h"
 
 #include "resonance/lcr_page.h"
-#include "resonance/unit_labels_page.h"
+
+#include "ui/page_sections.h"
 
 namespace qv::resonance {
 
 using namespace ser_lcr_ids;
 
 SerLcrPage::SerLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(204, QStringLiteral("SerLCR"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     LcrPageLayout layout;
     layout.calculated = {{kCalcL, "L", kL}, {kCalcC, "C", kC}, {kCalcF, "F(Freq)", kF}};
     layout.fixed = {{kFixedQ, "Q", kQ}, {kFixedR, "R", kR}, {kFixedDeltaF, "DeltaF", kDeltaF}};
@@ -34,7 +35,7 @@ SerLcrPage::SerLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
     layout.graphView.showGraph = kShowGraph;
     layout.graphView.createFile = kCreateFile;
     layOutLcrPage(this, layout);
-    putUnitsBeside(this, *model_.fieldCatalogue());
+    qv::ui::putUnitsBeside(this, *model_.fieldCatalogue());
     bind(model_);
 }
 

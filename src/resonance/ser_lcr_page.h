@@ -11,6 +11,10 @@ namespace qv::resonance {
 class SerLcrPage : public qv::ui::PropertyPage {
     Q_OBJECT
 public:
+    // The tab's caption and the page's dialog resource (its help context).
+    static constexpr const char* kCaption = "SerLCR";
+    static constexpr int kDialogResource = 204;
+
     explicit SerLcrPage(qv::ui::HostFactory& hosts, QWidget* parent = nullptr);
 
 private:

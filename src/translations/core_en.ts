@@ -16,6 +16,10 @@
             <translation>Quantity</translation>
         </message>
         <message>
+            <source>Вкладка «%1».</source>
+            <translation>The “%1” tab.</translation>
+        </message>
+        <message>
             <source>Время</source>
             <translation>Time</translation>
         </message>
@@ -82,6 +86,10 @@
         <message>
             <source>Радианы</source>
             <translation>Radians</translation>
+        </message>
+        <message>
+            <source>Результат:</source>
+            <translation>Result:</translation>
         </message>
         <message>
             <source>Сопротивление</source>

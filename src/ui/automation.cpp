@@ -2,17 +2,10 @@
 
 namespace qv::ui {
 
-namespace {
-AutomationObserver* currentObserver = nullptr;
-}
-
-AutomationObserver* automationObserver() { return currentObserver; }
-void setAutomationObserver(AutomationObserver* observer) { currentObserver = observer; }
-
-int runModal(QDialog* dialog) {
-    if (currentObserver) currentObserver->modalOpened(dialog);
+int runModal(QDialog* dialog, AutomationObserver* observer) {
+    if (observer) observer->modalOpened(dialog);
     int result = dialog->exec();
-    if (currentObserver) currentObserver->modalClosed(dialog);
+    if (observer) observer->modalClosed(dialog);
     return result;
 }
 

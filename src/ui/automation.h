@@ -1,7 +1,7 @@
 #pragma once
-// Hooks through which the script mode watches and answers the windows. When no
-// observer is installed (a normal run) every function does nothing and the
-// windows behave as usual.
+// Hooks through which the script mode watches and answers the windows. The
+// observer is handed to whoever shows a window; where none is given (a normal
+// run) the windows behave as usual.
 
 #include <QDialog>
 #include <QString>
@@ -30,10 +30,7 @@ public:
     virtual void windowShown(QWidget* window) { (void)window; }
 };
 
-AutomationObserver* automationObserver();
-void setAutomationObserver(AutomationObserver* observer);
-
-// Runs a dialog modally, telling the observer when it opens and closes.
-int runModal(QDialog* dialog);
+// Runs a dialog modally, telling the observer (if any) when it opens and closes.
+int runModal(QDialog* dialog, AutomationObserver* observer);
 
 }  // namespace qv::ui

@@ -15,14 +15,15 @@ namespace {
 
 class HelpKeyFilter : public QObject {
 public:
-    HelpKeyFilter(int context, QObject* parent) : QObject(parent), context_(context) {}
+    HelpKeyFilter(int context, AutomationObserver* observer, QObject* parent)
+        : QObject(parent), context_(context), observer_(observer) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-                requestHelp(context_);
+                requestHelp(context_, observer_);
                 return true;
             }
         }
@@ -31,6 +32,7 @@ protected:
 
 private:
     int context_;
+    AutomationObserver* observer_;
 };
 
 QPointer<HelpWindow>& helpWindow() {
@@ -41,8 +43,8 @@ QPointer<HelpWindow>& helpWindow() {
 // Shows the help window at a page. Over a modal window (the graph window, the
 // About box) it becomes that window's own, so that the modal window does not
 // block it; otherwise it stands on its own beside the sheet.
-void showHelp(int context, const QString& page) {
-    if (AutomationObserver* observer = automationObserver()) observer->helpRequested(context);
+void showHelp(int context, const QString& page, AutomationObserver* observer) {
+    if (observer) observer->helpRequested(context);
     QWidget* owner = QApplication::activeModalWidget();
     QPointer<HelpWindow>& window = helpWindow();
     if (window && window->parentWidget() != owner) {
@@ -58,18 +60,23 @@ void showHelp(int context, const QString& page) {
     window->show();
     window->raise();
     window->activateWindow();
-    if (opening)
-        if (AutomationObserver* observer = automationObserver()) observer->windowShown(window);
+    if (opening && observer) observer->windowShown(window);
 }
 
 }  // namespace
 
-void requestHelp(int context) { showHelp(context, QString::fromStdString(helpPageForContext(context))); }
+void requestHelp(int context, AutomationObserver* observer) {
+    showHelp(context, QString::fromStdString(helpPageForContext(context)), observer);
+}
 
-void requestHelpContents(int context) { showHelp(context, QString::fromUtf8(helpContentsPage())); }
+void requestHelpContents(int context, AutomationObserver* observer) {
+    showHelp(context, QString::fromUtf8(helpContentsPage()), observer);
+}
 
 HelpWindow* openHelpWindow() { return helpWindow().data(); }
 
-void setHelpContext(QWidget* window, int context) { window->installEventFilter(new HelpKeyFilter(context, window)); }
+void setHelpContext(QWidget* window, int context, AutomationObserver* observer) {
+    window->installEventFilter(new HelpKeyFilter(context, observer, window));
+}
 
 }  // namespace qv::ui

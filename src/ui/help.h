@@ -7,18 +7,20 @@
 
 namespace qv::ui {
 
+class AutomationObserver;
 class HelpWindow;
 
 // Help at a context: the page of the tab with that context, else the contents.
-void requestHelp(int context);
+// An observer is told of every request, and of the window when it opens.
+void requestHelp(int context, AutomationObserver* observer = nullptr);
 // Help asked for by the window menu's "Help": the context is reported as
 // given, and the window opens on the contents.
-void requestHelpContents(int context);
+void requestHelpContents(int context, AutomationObserver* observer = nullptr);
 
 // The help window while it is open, else nullptr.
 HelpWindow* openHelpWindow();
 
 // The F1 key in this window asks for help at the given context.
-void setHelpContext(QWidget* window, int context);
+void setHelpContext(QWidget* window, int context, AutomationObserver* observer = nullptr);
 
 }  // namespace qv::ui

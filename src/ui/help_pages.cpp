@@ -21,7 +21,8 @@ bool readResource(const QString& path, QString* text) {
 QString fill(const QString& kind, const QString& name, QStringList* problems) {
     QString text;
     if (kind == "example") {
-        const QString path = ":/help/examples/" + name + ".qvs";
+        // An English example has the same lines as the Russian one, its words translated.
+        const QString path = localizedResource(":/help/examples/" + name + ".qvs");
         if (!readResource(path, &text)) {
             problems->append("no example " + path);
             return {};

@@ -10,6 +10,7 @@
 
 namespace qv::ui {
 
+class AutomationObserver;
 class PropertyPage;
 
 class HostFactory {
@@ -18,6 +19,8 @@ public:
     // The host of page. It may keep a reference to the page, which outlives it;
     // it must not use the page before the page's constructor has finished.
     virtual std::unique_ptr<PageHost> makeHost(PropertyPage& page) = 0;
+    // The observer the windows around the pages report to; none by default.
+    virtual AutomationObserver* observer() const { return nullptr; }
 };
 
 }  // namespace qv::ui

@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "ui/binder.h"
 #include "ui/page_widgets.h"
 
 namespace qv::ui {
@@ -114,6 +116,51 @@ QGroupBox* makeGraphViewGroup(QObject* owner, const GraphViewSection& section) {
     content->addLayout(lower);
     content->addStretch(1);
     return makeGroup("Graph View", content);
+}
+
+QLabel* makeSizedUnitLabel(int fieldId, const std::vector<std::string>& symbols) {
+    QLabel* label = makeUnitLabel(fieldId);
+    int widest = 0;
+    for (const std::string& symbol : symbols)
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(QString::fromStdString(symbol)));
+    label->setMinimumWidth(widest);
+    return label;
+}
+
+QLayout* fieldWithUnit(QWidget* field, int fieldId, const std::vector<std::string>& symbols) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(field, 1);
+    row->addWidget(makeSizedUnitLabel(fieldId, symbols));
+    return row;
+}
+
+void putUnitBeside(QWidget* holder, int fieldId, const std::vector<std::string>& symbols) {
+    QLineEdit* field = nullptr;
+    for (QLineEdit* edit : holder->findChildren<QLineEdit*>())
+        if (Binder::controlId(edit) == fieldId) {
+            field = edit;
+            break;
+        }
+    QWidget* parent = field ? field->parentWidget() : nullptr;
+    if (!parent || !parent->layout()) return;
+    // The pair is made inside the field's own window, so that the field
+    // keeps its place in the focus chain when it moves into the pair.
+    auto* pair = new QWidget(parent);
+    auto* row = new QHBoxLayout(pair);
+    row->setContentsMargins(0, 0, 0, 0);
+    delete parent->layout()->replaceWidget(field, pair);
+    row->addWidget(field, 1);
+    row->addWidget(makeSizedUnitLabel(fieldId, symbols));
+}
+
+void putUnitsBeside(QWidget* page, const FieldCatalogue& catalogue) {
+    for (const FieldCatalogue::Entry& entry : catalogue.entries()) {
+        if (!entry.unitShownBeside) continue;
+        std::vector<std::string> symbols;
+        for (const DisplayUnit& unit : entry.units) symbols.push_back(unit.symbol);
+        putUnitBeside(page, entry.id, symbols);
+    }
 }
 
 }  // namespace qv::ui

@@ -7,9 +7,13 @@
 
 #include "core/translation.h"
 #include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
 #include <QObject>
 #include <string>
 #include <vector>
+
+#include "core/field_catalogue.h"
 
 namespace qv::ui {
 
@@ -67,5 +71,19 @@ struct GraphViewSection {
 };
 // owner keeps the button groups.
 QGroupBox* makeGraphViewGroup(QObject* owner, const GraphViewSection& section);
+
+// Unit labels beside fields. Each label is as wide as the widest symbol the
+// field can show, so that a change of unit does not move the fields around it;
+// the page fills it with the symbol of the unit in force after every command.
+QLabel* makeSizedUnitLabel(int fieldId, const std::vector<std::string>& symbols);
+// The field with its unit label at its right, as one row of a layout.
+QLayout* fieldWithUnit(QWidget* field, int fieldId, const std::vector<std::string>& symbols);
+// Puts the unit label of field fieldId right of the field, wherever the
+// builders placed it under holder: the field and its label share the field's
+// place in the layout. Call once the section is laid out.
+void putUnitBeside(QWidget* holder, int fieldId, const std::vector<std::string>& symbols);
+// putUnitBeside for every field the catalogue marks as showing its unit
+// beside it, each label as wide as that field's own units.
+void putUnitsBeside(QWidget* page, const FieldCatalogue& catalogue);
 
 }  // namespace qv::ui

@@ -133,4 +133,8 @@ int unitLabelField(const QWidget* widget) {
     return ok ? id : 0;
 }
 
+void TabOrder::apply() const {
+    for (size_t i = 1; i < order_.size(); ++i) QWidget::setTabOrder(order_[i - 1], order_[i]);
+}
+
 }  // namespace qv::ui

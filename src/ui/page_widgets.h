@@ -60,4 +60,20 @@ QLabel* makeUnitLabel(int fieldId);
 // The field id of a unit label, 0 for any other widget.
 int unitLabelField(const QWidget* widget);
 
+// The order in which the Tab key visits a page's controls, filled as they
+// are laid out: order(widget) notes the widget and returns it; apply() makes
+// the Tab key follow the notes.
+class TabOrder {
+public:
+    template <class W>
+    W* operator()(W* widget) {
+        order_.push_back(widget);
+        return widget;
+    }
+    void apply() const;
+
+private:
+    std::vector<QWidget*> order_;
+};
+
 }  // namespace qv::ui

@@ -7,7 +7,7 @@
 
 namespace qv::ui {
 
-int runPopupMenu(QWidget* anchor, const std::vector<MenuItem>& items) {
+int runPopupMenu(QWidget* anchor, const std::vector<MenuItem>& items, AutomationObserver* observer) {
     if (!anchor || items.empty()) return 0;
     QMenu menu(anchor);
     int chosen = 0;
@@ -20,9 +20,9 @@ int runPopupMenu(QWidget* anchor, const std::vector<MenuItem>& items) {
     }
     const QPoint corner = anchor->mapToGlobal(QPoint(0, 0));
     const QPoint at(corner.x() - menu.sizeHint().width() / 2, corner.y());
-    if (AutomationObserver* observer = automationObserver()) observer->popupOpened(&menu);
+    if (observer) observer->popupOpened(&menu);
     menu.exec(at);
-    if (AutomationObserver* observer = automationObserver()) observer->popupClosed();
+    if (observer) observer->popupClosed();
     return chosen;
 }
 

@@ -37,13 +37,15 @@ void PropertyPage::showFieldUnits() {
     const FieldCatalogue* catalogue = model_ ? model_->fieldCatalogue() : nullptr;
     if (!catalogue) return;
     const Form& form = model_->form();
+    const auto widgets = binder_.widgets();
     for (QLabel* label : findChildren<QLabel*>()) {
         if (const int id = unitLabelField(label)) {
             const QString symbol = ui::tr(catalogue->unitOf(id, form).symbol);
             if (label->text() != symbol) label->setText(symbol);
+            // The unit of a disabled field looks disabled too.
+            if (QWidget* field = widgets.value(id, nullptr)) label->setEnabled(field->isEnabled());
         }
     }
-    const auto widgets = binder_.widgets();
     for (const FieldCatalogue::Entry& entry : catalogue->entries()) {
         QWidget* field = widgets.value(entry.id, nullptr);
         if (!field) continue;

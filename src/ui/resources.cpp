@@ -1,7 +1,10 @@
 #include "ui/resources.h"
 #include "ui/translation.h"
 
+#include <QDir>
 #include <QHash>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace qv::ui {
 
@@ -81,6 +84,25 @@ QString resourcePath(int resource) {
 QIcon resourceIcon(int resource) {
     QString path = resourcePath(resource);
     return path.isEmpty() ? QIcon() : QIcon(path);
+}
+
+QIcon windowIcon() {
+    // ":/window_icon/SIZE.png", rendered from the application icon at build
+    // time; read once, for the application and the main window alike. Read
+    // as PNG outright: asking every image plugin what the files hold would
+    // load them all.
+    static const QIcon icon = [] {
+        QIcon pixmaps;
+        const QDir folder(QStringLiteral(":/window_icon"));
+        for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+            QImageReader reader(folder.filePath(name), "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage image = reader.read();
+            if (!image.isNull()) pixmaps.addPixmap(QPixmap::fromImage(image));
+        }
+        return pixmaps.isNull() ? resourceIcon(128) : pixmaps;
+    }();
+    return icon;
 }
 
 }  // namespace qv::ui

@@ -8,8 +8,8 @@
 
 namespace qv::ui {
 
-void showMessage(QWidget* parent, const QString& text) {
-    if (AutomationObserver* observer = automationObserver()) {
+void showMessage(QWidget* parent, const QString& text, AutomationObserver* observer) {
+    if (observer) {
         observer->messageShown(tr(text));
         return;
     }
@@ -17,9 +17,10 @@ void showMessage(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-std::optional<std::string> askSaveFileName(QWidget* parent, const SaveFileRequest& request) {
+std::optional<std::string> askSaveFileName(QWidget* parent, const SaveFileRequest& request,
+                                           AutomationObserver* observer) {
     const QString proposed = QString::fromStdString(request.defaultName);
-    if (AutomationObserver* observer = automationObserver()) {
+    if (observer) {
         std::optional<QString> answer = observer->saveFileDialog(proposed);
         if (!answer) return std::nullopt;
         return answer->toStdString();

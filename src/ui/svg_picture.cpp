@@ -79,6 +79,7 @@ void SvgPicture::load() {
                                                        p.color(QPalette::Active, QPalette::Base))))
         renderer_.load(QByteArray());
     renderer_.setAspectRatioMode(Qt::KeepAspectRatio);
+    drawn_ = QPixmap();
     update();
 }
 
@@ -93,12 +94,34 @@ QSize SvgPicture::sizeHint() const {
 }
 
 void SvgPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (pixels.isEmpty()) return;
+    // The card takes the colours of the widget's present colour group
+    // (enabled, disabled, inactive): a change of those draws it anew.
+    const QRgb card = palette().color(QPalette::Base).rgba();
+    const QRgb edge = palette().color(QPalette::Mid).rgba();
+    if (drawn_.isNull() || drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio || drawnCard_ != card ||
+        drawnEdge_ != edge) {
+        drawnCard_ = card;
+        drawnEdge_ = edge;
+        drawn_ = QPixmap(pixels);
+        drawn_.setDevicePixelRatio(ratio);
+        drawn_.fill(Qt::transparent);
+        QPainter painter(&drawn_);
+        draw(painter);
+    }
+    QPainter(this).drawPixmap(0, 0, drawn_);
+}
+
+void SvgPicture::draw(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
     QPainterPath path;
     path.addRoundedRect(card, 6, 6);
-    painter.fillPath(path, palette().color(QPalette::Active, QPalette::Base));
+    // The card greys with a disabled picture; otherwise it keeps the active
+    // colours, as the lines do, in an inactive window too.
+    painter.fillPath(path, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base));
     painter.setPen(QPen(palette().color(QPalette::Mid), 1));
     painter.drawPath(path);
     if (!renderer_.isValid()) return;

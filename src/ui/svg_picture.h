@@ -4,6 +4,7 @@
 // labels are drawn in the palette's Text colour, its white in Base and its
 // greys between them, so that it reads on light and dark desktops alike.
 
+#include <QPixmap>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -23,9 +24,17 @@ protected:
 
 private:
     void load();
+    // Draws the card and the picture at the widget's size.
+    void draw(QPainter& painter);
 
     int resource_ = 0;
     QSvgRenderer renderer_;
+    // The card as last drawn: rendering the SVG (its labels above all) is
+    // the dearest part of painting a page, so it is done once for each size,
+    // screen scale, palette and picture, not at every repaint.
+    QPixmap drawn_;
+    QRgb drawnCard_ = 0;
+    QRgb drawnEdge_ = 0;
 };
 
 // The SVG text with black given as ink, white as paper and a neutral grey as

@@ -1,6 +1,8 @@
 #pragma once
 // Control ids, dialog numbers and messages of the "Units" tab.
 
+#include "core/translation.h"
+
 namespace qv::units {
 
 namespace units_ids {

@@ -115,7 +115,7 @@ QGroupBox* dbGroup(QObject* owner) {
 }  // namespace
 
 UnitsPage::UnitsPage(qv::ui::HostFactory& hosts, QWidget* parent)
-    : PropertyPage(kDialog, QStringLiteral("Units"), hosts, parent), model_(host()) {
+    : PropertyPage(kDialogResource, QString::fromUtf8(kCaption), hosts, parent), model_(host()) {
     auto* calculators = new QHBoxLayout;
     calculators->addWidget(dbmGroup());
     calculators->addWidget(dbGroup(this), 1);

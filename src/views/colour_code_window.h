@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "resistors/colour_code_chart.h"
+#include "resistors/colour_code_lookup.h"
 
 class QComboBox;
 class QLineEdit;
@@ -18,7 +19,7 @@ class QLineEdit;
 namespace qv::views {
 
 namespace colour_code_window {
-inline constexpr int kValue = 1510;
+inline constexpr int kValue = resistors::kLookupValueField;
 inline constexpr int kTolerance = 1511;
 inline constexpr int kColours = 1512;
 }  // namespace colour_code_window

@@ -99,14 +99,14 @@ private:
     QPixmap cache_;
 };
 
-GraphWindow::GraphWindow(const qv::GraphRequest& request, QWidget* parent)
-    : QDialog(parent), model_(request, PixelRect{}) {
+GraphWindow::GraphWindow(const qv::GraphRequest& request, QWidget* parent, ui::AutomationObserver* observer)
+    : QDialog(parent), observer_(observer), model_(request, PixelRect{}) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
     setWindowTitle(request.title.empty() ? ui::tr("График") : ui::tr(request.title));
     setMouseTracking(true);
-    ui::setHelpContext(this, helpContextOf(210));
+    ui::setHelpContext(this, helpContextOf(210), observer_);
 
     // The plot at its opening size: the frame of the dialog-unit layout less
     // 3 pixels a side; the canvas adds the axes around it.
@@ -353,9 +353,9 @@ void GraphWindow::contextMenuEvent(QContextMenuEvent* event) {
             QMetaObject::invokeMethod(this, [this, command] { contextCommand(command); }, Qt::QueuedConnection);
         });
     }
-    if (ui::AutomationObserver* observer = ui::automationObserver()) observer->popupOpened(&menu);
+    if (observer_) observer_->popupOpened(&menu);
     menu.exec(event->globalPos());
-    if (ui::AutomationObserver* observer = ui::automationObserver()) observer->popupClosed();
+    if (observer_) observer_->popupClosed();
 }
 
 bool GraphWindow::contextCommand(int command) {
@@ -380,14 +380,14 @@ QImage GraphWindow::picture() const {
 }
 
 void GraphWindow::copyPicture() {
-    if (!ui::setClipboardImage(picture())) ui::showMessage(this, QString::fromUtf8(kClipboardMessage));
+    if (!ui::setClipboardImage(picture())) ui::showMessage(this, QString::fromUtf8(kClipboardMessage), observer_);
 }
 
 bool GraphWindow::writeFile(const std::string& path, const std::string& bytes) {
     switch (writeWholeFile(path, bytes)) {
         case SweepWriteResult::Written: return true;
-        case SweepWriteResult::CannotOpen: ui::showMessage(this, QString::fromUtf8(sweep_messages::kCannotOpen)); break;
-        case SweepWriteResult::CannotWrite: ui::showMessage(this, QString::fromUtf8(sweep_messages::kCannotWrite)); break;
+        case SweepWriteResult::CannotOpen: ui::showMessage(this, QString::fromUtf8(sweep_messages::kCannotOpen), observer_); break;
+        case SweepWriteResult::CannotWrite: ui::showMessage(this, QString::fromUtf8(sweep_messages::kCannotWrite), observer_); break;
     }
     return false;
 }
@@ -397,7 +397,7 @@ void GraphWindow::savePicture() {
     request.defaultName = "Graph.png";
     request.defaultExtension = "png";
     request.filters = {{"PNG *.png", "*.png"}, {"SVG *.svg", "*.svg"}};
-    const std::optional<std::string> path = ui::askSaveFileName(this, request);
+    const std::optional<std::string> path = ui::askSaveFileName(this, request, observer_);
     if (!path) return;
     QByteArray bytes;
     if (endsWith(*path, ".svg")) {
@@ -417,11 +417,11 @@ void GraphWindow::savePicture() {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!picture().save(&buffer, "PNG")) {
-            ui::showMessage(this, QString::fromUtf8(sweep_messages::kCannotWrite));
+            ui::showMessage(this, QString::fromUtf8(sweep_messages::kCannotWrite), observer_);
             return;
         }
     } else {
-        ui::showMessage(this, QString::fromUtf8(kPictureNameMessage));
+        ui::showMessage(this, QString::fromUtf8(kPictureNameMessage), observer_);
         return;
     }
     writeFile(*path, bytes.toStdString());
@@ -432,7 +432,7 @@ void GraphWindow::saveData() {
     request.defaultName = "Graph.csv";
     request.defaultExtension = "csv";
     request.filters = {{"CSV *.csv", "*.csv"}, {QV_TR("Все файлы *.*"), "*.*"}};
-    const std::optional<std::string> path = ui::askSaveFileName(this, request);
+    const std::optional<std::string> path = ui::askSaveFileName(this, request, observer_);
     if (!path) return;
     writeFile(*path, graphCsv(model_.request()));
 }

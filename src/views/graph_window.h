@@ -24,6 +24,10 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
+namespace qv::ui {
+class AutomationObserver;
+}
+
 namespace qv::views {
 
 namespace graph_commands {
@@ -39,7 +43,9 @@ class GraphWindow : public QDialog {
     Q_OBJECT
 public:
     // Copies the request; the caller may drop it as soon as this returns.
-    explicit GraphWindow(const qv::GraphRequest& request, QWidget* parent = nullptr);
+    // observer: told of the window's menus, messages and file dialogs.
+    explicit GraphWindow(const qv::GraphRequest& request, QWidget* parent = nullptr,
+                         ui::AutomationObserver* observer = nullptr);
 
     // The plot rectangle in window client coordinates.
     QRect plotRect() const;
@@ -69,6 +75,7 @@ protected:
 
 private:
     friend class GraphCanvas;
+    ui::AutomationObserver* observer_;
     void readFields();
     void placeCursorAt(int canvasX);
     void moveCursorTo(int index);

@@ -45,9 +45,11 @@ int widestColumn(const QFontMetrics& metrics) { return 40 * metrics.averageCharW
 
 }  // namespace
 
-ListWindow::ListWindow(const std::string& title, const std::vector<std::string>& headings, QWidget* parent)
+ListWindow::ListWindow(const std::string& title, const std::vector<std::string>& headings, QWidget* parent,
+                       ui::AutomationObserver* observer)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      observer_(observer),
       columns_(listColumns(headings)),
       list_(new QTreeWidget(this)),
       copyButton_(new QPushButton(QStringLiteral("CopyText"), this)) {
@@ -185,13 +187,13 @@ void ListWindow::copyText() {
     // Checked before the clipboard is touched, so that it keeps what it held.
     const std::vector<ListRow> selected = selectedRows();
     if (selected.empty()) {
-        ui::showMessage(this, QStringLiteral("No String Selected"));
+        ui::showMessage(this, QStringLiteral("No String Selected"), observer_);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool taken = ui::setClipboardText(listCopyText(columns_, selected));
     QApplication::restoreOverrideCursor();
-    if (!taken) ui::showMessage(this, QStringLiteral("Unable to set Clipboard data"));
+    if (!taken) ui::showMessage(this, QStringLiteral("Unable to set Clipboard data"), observer_);
 }
 
 }  // namespace qv::views

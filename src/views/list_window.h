@@ -15,6 +15,10 @@
 class QTreeWidget;
 class QPushButton;
 
+namespace qv::ui {
+class AutomationObserver;
+}
+
 namespace qv::views {
 
 namespace list_window {
@@ -27,7 +31,9 @@ class ListWindow : public QDialog {
     Q_OBJECT
 public:
     // The caption is the title; at most eight of the headings become columns.
-    ListWindow(const std::string& title, const std::vector<std::string>& headings, QWidget* parent = nullptr);
+    // observer: told of the window's messages.
+    ListWindow(const std::string& title, const std::vector<std::string>& headings, QWidget* parent = nullptr,
+               ui::AutomationObserver* observer = nullptr);
 
     // Adds a row at its place in the order; cells beyond the columns are dropped.
     void addRow(const ListRow& cells);
@@ -56,6 +62,7 @@ private:
     void showRows();
     int listWidth() const;
 
+    ui::AutomationObserver* observer_;
     std::vector<std::string> columns_;
     std::vector<ListRow> rows_;
     QTreeWidget* list_;

@@ -52,13 +52,11 @@ public:
 class ListWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        qv::ui::setAutomationObserver(&recorder);
         page = std::make_unique<ProbePage>(hosts);
         page->show();
     }
     void TearDown() override {
         page.reset();
-        qv::ui::setAutomationObserver(nullptr);
     }
     qv::app::QtPageHost& host() { return static_cast<qv::app::QtPageHost&>(page->hostBehind()); }
     qv::views::ListWindow* list(int slot) { return qobject_cast<qv::views::ListWindow*>(host().listWindow(slot)); }
@@ -82,7 +80,7 @@ protected:
     }
 
     Recorder recorder;
-    qv::app::QtHostFactory hosts;
+    qv::app::QtHostFactory hosts{&recorder};
     std::unique_ptr<ProbePage> page;
 };
 

@@ -55,11 +55,8 @@ protected:
         static qv::testing::TempFolder folder;
         return folder;
     }
-    void SetUp() override { qv::ui::setAutomationObserver(&observer_); }
-    void TearDown() override { qv::ui::setAutomationObserver(nullptr); }
-
     QuietObserver observer_;
-    qv::app::QtHostFactory hosts_;
+    qv::app::QtHostFactory hosts_{&observer_};
 };
 
 std::vector<int> builtTabs() {

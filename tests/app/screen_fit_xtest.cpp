@@ -45,8 +45,7 @@ TEST(ScreenFit, SheetInsideTheScreenAndEveryControlReachable) {
     qv::testing::TempFolder settings;
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.path()));
     QuietObserver observer;
-    qv::ui::setAutomationObserver(&observer);
-    qv::app::QtHostFactory hosts;
+    qv::app::QtHostFactory hosts(&observer);
     // Twice: the first start, and the next one that opens at the stored room.
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "first start" : "next start");
@@ -83,7 +82,6 @@ TEST(ScreenFit, SheetInsideTheScreenAndEveryControlReachable) {
         }
         sheet.close();
     }
-    qv::ui::setAutomationObserver(nullptr);
 }
 
 }  // namespace

@@ -26,16 +26,17 @@ struct ScriptResult {
     int exitCode = -1;
 };
 
-// Carries out the lines against the shown page (no main sheet) and returns what was printed.
-ScriptResult runScript(const std::vector<std::string>& lines) {
+// Carries out the lines against the shown page of hosts (no main sheet) and
+// returns what was printed.
+ScriptResult runScript(qv::app::QtHostFactory& hosts, const std::vector<std::string>& lines) {
     qv::app::ScriptRunner runner(lines);
-    qv::ui::setAutomationObserver(&runner);
+    hosts.setObserver(&runner);
     std::ostringstream captured;
     std::streambuf* saved = std::cout.rdbuf(captured.rdbuf());
     runner.start();
     QApplication::exec();
     std::cout.rdbuf(saved);
-    qv::ui::setAutomationObserver(nullptr);
+    hosts.setObserver(nullptr);
     return {captured.str(), runner.exitCode()};
 }
 
@@ -53,7 +54,7 @@ TEST(ScriptLists, ListRowsCopyTextAndClipboard) {
     page.model().onButton = [](qv::PageHost& h) { h.openList(0, unsortedList()); };
     page.show();
     ASSERT_TRUE(qv::ui::setClipboardText("before"));
-    const ScriptResult run = runScript({
+    const ScriptResult run = runScript(hosts, {
         "use \"Probe page\"",
         "click 9",
         "use \"Оптимизация делителя\"",
@@ -83,7 +84,7 @@ TEST(ScriptLists, MenuChoosesFromTheOpenPopupMenu) {
     qv::app::QtHostFactory hosts;
     ProbePage page(hosts);
     page.show();
-    const ScriptResult run = runScript({
+    const ScriptResult run = runScript(hosts, {
         "use \"Probe page\"",
         "dblclick 1215",
         "expect 1184 x",  // the menu takes nothing but its choice
@@ -92,7 +93,7 @@ TEST(ScriptLists, MenuChoosesFromTheOpenPopupMenu) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(page.edit->text().toStdString(), "0");  // dismissed when the run ended
 
-    const ScriptResult chosen = runScript({
+    const ScriptResult chosen = runScript(hosts, {
         "use \"Probe page\"",
         "dblclick 1215",
         "menu 32772",
@@ -113,10 +114,10 @@ TEST(ScriptLists, AWindowOpenedByALineIsCurrentBeforeTheNextLine) {
     ProbePage page(hosts);
     // A handler that lets events run between the opening of its modal window
     // and the window's own loop, and writes a field after the window closed.
-    QObject::connect(page.button, &QPushButton::clicked, &page, [&page] {
+    QObject::connect(page.button, &QPushButton::clicked, &page, [&page, &hosts] {
         QDialog probe(&page);
         probe.setWindowTitle("Probe");
-        qv::ui::AutomationObserver* observer = qv::ui::automationObserver();
+        qv::ui::AutomationObserver* observer = hosts.observer();
         observer->modalOpened(&probe);
         QCoreApplication::processEvents();
         probe.exec();
@@ -124,7 +125,7 @@ TEST(ScriptLists, AWindowOpenedByALineIsCurrentBeforeTheNextLine) {
         page.edit->setText("after");
     });
     page.show();
-    const ScriptResult run = runScript({
+    const ScriptResult run = runScript(hosts, {
         "use \"Probe page\"",
         "click 9",
         "close",

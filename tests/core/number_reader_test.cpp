@@ -104,6 +104,30 @@ TEST(NumberReader, ReadsWhatEngineersType) {
     }
 }
 
+// The RL tab labels the henry "G" (its units are "uG", "mG", "G"): typed
+// after a value in any inductance field, "G" is the henry with or without a
+// prefix, as "H" and "Гн" are.
+TEST(NumberReader, TheHenryMayBeTypedAsG) {
+    const DisplayUnit microG = DisplayUnit::decimal(Quantity::Inductance, "uG", -6);
+    const DisplayUnit milliHenry = DisplayUnit::decimal(Quantity::Inductance, "мГн", -3);
+    const DisplayUnit henryG = DisplayUnit::decimal(Quantity::Inductance, "G", 0);
+    struct Case {
+        const char* text;
+        const DisplayUnit* unit;
+        double value;
+    };
+    const Case cases[] = {
+        {"2mG", &microG, 2000},   {"1G", &microG, 1e6},       {"3uG", &milliHenry, 0.003},
+        {"5G", &milliHenry, 5000}, {"4.7mG", &henryG, 0.0047}, {"2H", &henryG, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> v = readNumberField(c.text, *c.unit);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_NEAR(*v, c.value, std::fabs(c.value) * 1e-12);
+    }
+}
+
 TEST(NumberReader, ARemainingPrefixConvertsExactly) {
     // A prefix into the display unit is one exact power of ten: no rounding error.
     EXPECT_EQ(readNumberField("4k7", kKiloOhm), 4.7);

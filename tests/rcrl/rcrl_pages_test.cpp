@@ -321,6 +321,25 @@ TEST(RcRlPagesTest, ReadOnlyFieldsLookReadOnly) {
     }
 }
 
+// The unit beside a field follows the field's enabled state: the unit of a
+// transient field the calculation type leaves unused looks disabled too.
+TEST(RcRlPagesTest, UnitsOfDisabledFieldsLookDisabled) {
+    for (const PageCase& c : pageCases()) {
+        SCOPED_TRACE(c.name);
+        ShownPage shown(c);
+        int disabledUnits = 0;
+        for (QLabel* label : shown.page->findChildren<QLabel*>()) {
+            const int id = qv::ui::unitLabelField(label);
+            if (!id) continue;
+            QWidget* field = control(shown.page.get(), id);
+            ASSERT_NE(field, nullptr) << id;
+            EXPECT_EQ(label->isEnabled(), field->isEnabled()) << id;
+            if (!field->isEnabled()) ++disabledUnits;
+        }
+        EXPECT_GT(disabledUnits, 0);  // the start shows at least one unused field with a unit
+    }
+}
+
 // Choosing the computed parameter shades its field and leaves the other two white.
 TEST(RcRlPagesTest, ComputedParameterFieldTurnsShaded) {
     for (const PageCase& c : pageCases()) {

@@ -97,14 +97,19 @@ TEST(ColourCodeLookup, ValuesOutsideTheSeriesOrTheBandsAreSaidSo) {
     EXPECT_EQ(qv::resistors::lookUpColourCode(BandScheme::ThreeOrFour, "4k7", 99).marks.back().row, 10);
 }
 
-TEST(ColourCodeLookup, ReadsEngineersResistanceTexts) {
+TEST(ColourCodeLookup, ReadsTheValueAsEveryResistanceFieldDoes) {
     struct Case {
         const char* text;
-        double ohms;
+        double ohms;  // -1: not read
     };
     const Case cases[] = {
-        {"4700", 4700}, {"4k7", 4700}, {"4K7", 4700}, {"4.7k", 4700}, {"4к7", 4700}, {"R47", 0.47},
-        {"470R", 470},  {"2M2", 2.2e6}, {"1G", 1e9},  {"4,7", -1},    {"", -1},      {"4 k7", -1},
+        {"4700", 4700},     {"4k7", 4700},       {"4K7", 4700},     {"4.7k", 4700},   {"4к7", 4700},
+        {"R47", 0.47},      {"470R", 470},       {"2M2", 2.2e6},    {"1G", 1e9},      {" 4700 ", 4700},
+        // Decimal comma, typed units and arithmetic, as in the other fields.
+        {"4,7", 4.7},       {"4,7k", 4700},      {"4.7kΩ", 4700},   {"4.7 кОм", 4700}, {"470 Ом", 470},
+        {"4.7kOhm", 4700},  {"2.2МОм", 2.2e6},   {"1k+200", 1200},  {"2m", 2e-3},
+        {"", -1},           {"4 k7", -1},        {"4k7k", -1},      {"kΩ", -1},       {"4.7 кФ", -1},
+        {"1e400", -1},      {"--1", -1},
     };
     for (const Case& c : cases) {
         const auto v = qv::resistors::readResistanceText(c.text);
@@ -114,6 +119,48 @@ TEST(ColourCodeLookup, ReadsEngineersResistanceTexts) {
             ASSERT_TRUE(v) << c.text;
             EXPECT_NEAR(*v, c.ohms, 1e-9 * c.ohms) << c.text;
         }
+    }
+    // The field's catalogue entry is what the reader is given: a resistance in ohms.
+    const qv::FieldCatalogue::Entry* entry =
+        qv::resistors::colourCodeLookupCatalogue().find(qv::resistors::kLookupValueField);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->quantity, qv::Quantity::Resistance);
+    ASSERT_EQ(entry->units.size(), 1u);
+    EXPECT_EQ(entry->units.front().symbol, "Ом");
+    EXPECT_EQ(entry->units.front().exponent, 0);
+}
+
+TEST(ColourCodeLookup, EngineersFormsMarkTheSameCells) {
+    // Each text is 4.7 kΩ: the same bands as "4k7", scheme by scheme.
+    for (BandScheme scheme : {BandScheme::ThreeOrFour, BandScheme::Five, BandScheme::Six}) {
+        const auto expected = qv::resistors::lookUpColourCode(scheme, "4k7", 1);
+        ASSERT_EQ(expected.message, "");
+        for (const char* text : {"4,7k", "4.7kΩ", "4.7 кОм", "4700 Ом", "4,7кОм", "4k+700"}) {
+            SCOPED_TRACE(text);
+            const auto l = qv::resistors::lookUpColourCode(scheme, text, 1);
+            EXPECT_EQ(l.message, "");
+            EXPECT_EQ(cells(l), cells(expected));
+            EXPECT_EQ(l.words, expected.words);
+        }
+    }
+    // The look-up keeps its own messages for what the reader refuses or the bands cannot carry.
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"4,7 кФ", messages::kNotANumber},
+        {"1e400", messages::kNotANumber},
+        {"4,8k", messages::kNotInE24},
+        {"-4,7k", messages::kOutOfRange},
+        {"470GΩ", messages::kOutOfRange},  // 47 x 10^10: above white
+        {"1k-1k", messages::kOutOfRange},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto l = qv::resistors::lookUpColourCode(BandScheme::ThreeOrFour, c.text, 2);
+        EXPECT_EQ(l.message, c.message);
+        EXPECT_TRUE(l.marks.empty());
     }
 }
 

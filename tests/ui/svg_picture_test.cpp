@@ -58,4 +58,39 @@ TEST(SvgPicture, CardAndLinesFollowADarkPalette) {
     EXPECT_EQ(shown.pixelColor(6, shown.height() / 2), paper);
 }
 
+TEST(SvgPicture, ACardDrawnBeforeIsDrawnAnewForANewPaletteStateSizeOrPicture) {
+    QPalette light(QColor(239, 239, 239));
+    light.setColor(QPalette::Base, QColor(255, 255, 255));
+    light.setColor(QPalette::Disabled, QPalette::Base, QColor(200, 200, 200));
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(238, 238, 236));
+    qv::ui::SvgPicture picture(139);
+    picture.setPalette(light);
+    picture.resize(240, 140);
+    // The left edge of the card, inside its border, shows the card's colour.
+    const auto cardColour = [&picture] {
+        const QImage shown = picture.grab().toImage();
+        return shown.pixelColor(6, shown.height() / 2);
+    };
+    EXPECT_EQ(cardColour(), QColor(255, 255, 255));
+    picture.setPalette(dark);
+    EXPECT_EQ(cardColour(), QColor(45, 45, 45));
+    picture.setPalette(light);
+    EXPECT_EQ(cardColour(), QColor(255, 255, 255));
+    picture.setEnabled(false);
+    EXPECT_EQ(cardColour(), QColor(200, 200, 200));
+    picture.setEnabled(true);
+    EXPECT_EQ(cardColour(), QColor(255, 255, 255));
+    picture.resize(300, 200);
+    const QImage larger = picture.grab().toImage();
+    EXPECT_EQ(larger.size(), QSize(300, 200));
+    // The card's border runs along the new right edge, not the old one.
+    EXPECT_NE(larger.pixelColor(298, 100), QColor(255, 255, 255));
+    EXPECT_EQ(larger.pixelColor(238, 100), QColor(255, 255, 255));
+    // Another picture on the same card is drawn, not the one before.
+    picture.setResource(138);
+    EXPECT_NE(picture.grab().toImage(), larger);
+}
+
 }  // namespace
