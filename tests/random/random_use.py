@@ -180,7 +180,9 @@ def tabs():
     """[(number, folder, namespace)] in the order of the page table (its factories)."""
     with open(os.path.join(SRC, "app", "page_table.cpp"), encoding="utf-8") as table:
         code = table.read()
-    entries = re.findall(r"factory<(\w+)::(\w+)Page>\(\)", code)
+    entries = re.findall(r"(?:factory|entryOf)<(\w+)::(\w+)Page>\(", code)
+    if len(entries) != 14:
+        sys.exit("random use: FAULT: the page table lists %d tabs, not 14" % len(entries))
     return [(i + 1, folder, snake(page) + "_ids") for i, (folder, page) in enumerate(entries)]
 
 
