@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmapCache>
 #include <QTabWidget>
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "app/main_sheet.h"
 #include "app/qt_page_host.h"
+#include "ui/style_pixmaps.h"
 
 namespace {
 
@@ -24,6 +26,9 @@ constexpr int kRuns = 7;
 std::vector<std::vector<double>> firstVisits(qv::app::QtHostFactory& hosts, bool forceRepaint) {
     std::vector<std::vector<double>> times;
     for (int run = 0; run <= kRuns; ++run) {
+        // Nothing drawn in an earlier run is found again (the fonts' glyphs
+        // stay cached in the process, as they do after the first page).
+        QPixmapCache::clear();
         qv::app::MainSheet sheet(hosts);
         sheet.show();
         QApplication::processEvents();
@@ -48,6 +53,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Varnex");
     QApplication::setApplicationName("Quorvit");
+    // The style's pixmaps primed as the program does.
+    qv::ui::primeStylePixmaps();
     qv::app::QtHostFactory hosts;
     const auto repainted = firstVisits(hosts, true);
     const auto clicked = firstVisits(hosts, false);

@@ -3,7 +3,7 @@
 # the same run on one Xvfb display: start to window mapped and to first
 # paint, and peak memory; then each tab's first visit.
 #
-#   benchmarks/startup.sh [YARDSTICK_FOLDER] [RUNS]
+#   benchmarks/startup.sh [YARDSTICK_FOLDER] [RUNS] [PAIRS]
 #
 # YARDSTICK_FOLDER holds qtmin/, startwin/ and measure.sh (default ../shared/perf
 # beside the project); it is built in a temporary folder. Quorvit must be built
@@ -13,6 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 yard=$(cd "${1:-$here/../shared/perf}" && pwd)
 runs=${2:-10}
+pairs=${3:-30}
 work=$(mktemp -d)
 trap 'kill ${xvfb:-0} 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -44,6 +45,24 @@ for key in map_ms paint_ms hwm_kb; do
   LC_ALL=C awk -v k="$key" -v q="$(median "$key" "$work/quorvit.txt")" -v b="$(median "$key" "$work/bare.txt")" \
     'BEGIN { printf "%-10s %.2fx\n", k, q / b }'
 done
+
+# Paired runs: the two programs started in turn, the ratio taken pair by
+# pair (a drift of the machine's speed then moves both alike), median of the
+# pairs' ratios.
+echo "== Quorvit against the bare program, $pairs paired runs (median of the pairs' ratios)"
+probe() { "$work/startwin/startwin" -d -n "$1" -o "$2" -- "$3" >/dev/null 2>&1 </dev/null; }
+for ((i = 0; i < pairs; i++)); do
+  probe Quorvit "$work/q.txt" "$here/build/quorvit"
+  probe perfbase-tabs14 "$work/b.txt" "$work/qtmin/tabs14"
+done
+paste -d' ' "$work/q.txt" <(sed 's/\([a-z_]*\)=/bare_\1=/g' "$work/b.txt") | LC_ALL=C awk '
+  function field(k,   i) { for (i = 1; i <= NF; ++i) if (index($i, k "=") == 1) return substr($i, length(k) + 2) + 0 }
+  function median(a, n,   i, j, t) {
+    for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+    return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
+  { ++n; paint[n] = field("paint_ms") / field("bare_paint_ms"); hwm[n] = field("hwm_kb") / field("bare_hwm_kb") }
+  END { printf "paint_ms   %.2fx\nhwm_kb     %.2fx\n", median(paint, n), median(hwm, n) }'
 
 echo "== first visit of each tab (ms, on the X display)"
 QT_QPA_PLATFORM=xcb "$here/build/benchmarks/first_visit_benchmark"

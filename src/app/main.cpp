@@ -14,6 +14,7 @@
 #include "app/script_runner.h"
 #include "ui/automation.h"
 #include "ui/resources.h"
+#include "ui/style_pixmaps.h"
 #include "ui/translation.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Varnex");
     QApplication::setApplicationName("Quorvit");
     QApplication::setWindowIcon(qv::ui::windowIcon());
+    qv::ui::primeStylePixmaps();
     // Qt sets the user's locale; number texts must not follow it.
     std::setlocale(LC_NUMERIC, "C");
 

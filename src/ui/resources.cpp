@@ -1,4 +1,5 @@
 #include "ui/resources.h"
+#include "ui/exp_key_icon.h"
 #include "ui/translation.h"
 
 #include <QDir>
@@ -82,6 +83,10 @@ QString resourcePath(int resource) {
 }
 
 QIcon resourceIcon(int resource) {
+    // The calculator's "Exp" key, on the first page, is painted directly
+    // (the drawing of its SVG files, without the SVG icon engine at start).
+    if (resource == 205) return expKeyIcon(ExpKeyFace::Normal);
+    if (resource == 130) return expKeyIcon(ExpKeyFace::Active);
     QString path = resourcePath(resource);
     return path.isEmpty() ? QIcon() : QIcon(path);
 }
@@ -94,7 +99,10 @@ QIcon windowIcon() {
     static const QIcon icon = [] {
         QIcon pixmaps;
         const QDir folder(QStringLiteral(":/window_icon"));
-        for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        // Listed without a name filter: a wildcard would be compiled as a
+        // regular expression at start, for one folder of four files.
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            if (!name.endsWith(QLatin1String(".png"))) continue;
             QImageReader reader(folder.filePath(name), "png");
             reader.setAutoDetectImageFormat(false);
             const QImage image = reader.read();
