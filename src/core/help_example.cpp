@@ -72,7 +72,7 @@ ExampleText exampleHtml(const std::string& script) {
             // The step names the tab in the words of the language shown.
             std::string step = translated(QV_TR("Вкладка «%1»."));
             const size_t at = step.find("%1");
-            if (at != std::string::npos) step.replace(at, 2, escapeHtml((*words)[1]));
+            if (at != std::string::npos) step.replace(at, 2, escapeHtml(translated((*words)[1])));
             steps.push_back(step);
             label.reset();
             continue;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/translation.h"
+
 namespace qv::rcrl {
 
 using namespace charge_ids;
@@ -61,9 +63,9 @@ const TransientDefinition& chargeDefinition() {
         s.typeCombo = kType;
         s.typeItems = {"C,I(U0,R),T-->dU",
                        "C,I(U0,R),dU-->T",
-                       "C,T,dU,U0-->R(через резистор)",
-                       "C,T,dU,R-->U0(через резистор)",
-                       "C,T,dU-->I (ток)",
+                       QV_TR("C,T,dU,U0-->R(через резистор)"),
+                       QV_TR("C,T,dU,R-->U0(через резистор)"),
+                       QV_TR("C,T,dU-->I (ток)"),
                        "I(U0,R),T,dU-->C"};
         s.timeUnit = kTimeUnit;
         s.voltageUnit = kVoltageUnit;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/translation.h"
 #include "rcrl/transient.h"
 
 namespace qv::rcrl {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/translation.h"
 #include "core/unit_selector.h"
 #include "rcrl/charge_model.h"
 
@@ -57,7 +58,7 @@ PointResponse rcPointResponse(double f, double r, double c, int variant, bool de
 }
 
 const UnitScale& capacitanceScale() {
-    static const UnitScale scale = UnitScale::powersOf1000({"pF", "nF", "uF"}, -4);
+    static const UnitScale scale = UnitScale::powersOf1000({"pF", "nF", QV_TR("uF")}, -4);
     return scale;
 }
 
@@ -95,7 +96,7 @@ const RcRlCircuit& rcCircuit() {
         ids.scale = {kLinear, kLogarithmic};
         ids.createFile = kCreateFile;
         ids.showGraph = kShowGraph;
-        c.fLabels = {"F среза", "F среза", "F нуля", "F нуля"};
+        c.fLabels = {QV_TR("F среза"), QV_TR("F среза"), QV_TR("F нуля"), QV_TR("F нуля")};
         c.xScale = &capacitanceScale();
         c.xUnits = &capacitanceUnits();
         c.formulasDialog = kFormulasDialog;
@@ -105,10 +106,10 @@ const RcRlCircuit& rcCircuit() {
         c.characteristic = rcCharacteristic;
         c.timeConstant = rcTimeConstant;
         c.point = rcPointResponse;
-        c.graphs[0] = {"Графики напряжения и фазы. Линейная шкала частоты", "Напряжение U1", "Фаза U1", {kGraphMagnitude, false},
+        c.graphs[0] = {QV_TR("Графики напряжения и фазы. Линейная шкала частоты"), QV_TR("Напряжение U1"), QV_TR("Фаза U1"), {kGraphMagnitude, false},
                        {kGraphPhase, true, CurveUnit::Phase}};
-        c.graphs[1] = {"Графики напряжения U1 и его фазы. Логарифмическая шкала частоты", "Напряжение U1",
-                       "Фаза U1", {kGraphMagnitude, false}, {kGraphPhase, true, CurveUnit::Phase}};
+        c.graphs[1] = {QV_TR("Графики напряжения U1 и его фазы. Логарифмическая шкала частоты"), QV_TR("Напряжение U1"),
+                       QV_TR("Фаза U1"), {kGraphMagnitude, false}, {kGraphPhase, true, CurveUnit::Phase}};
         c.fileRows = SweepRows::UntilPastEnd;
         return c;
     }();

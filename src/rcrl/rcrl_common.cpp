@@ -2,6 +2,7 @@
 
 #include "core/state_table.h"
 #include "core/text_format.h"
+#include "core/translation.h"
 #include "core/unit_selector.h"
 #include "core/angles.h"
 
@@ -44,14 +45,14 @@ SweepFileUnits fileUnits(int frequencyUnit, int phaseUnit) {
 }  // namespace
 
 std::string timeConstantText(double seconds) {
-    if (seconds >= 1) return format("%1.4g сек", seconds);
-    if (seconds >= 0.001) return format("%1.4g мсек", seconds * 1e3);
-    if (seconds >= 1e-6) return format("%1.4g мксек", seconds * 1e6);
-    return format("%1.4g нсек", seconds * 1e9);
+    if (seconds >= 1) return withUnit(format("%1.4g", seconds), QV_TR("сек"));
+    if (seconds >= 0.001) return withUnit(format("%1.4g", seconds * 1e3), QV_TR("мсек"));
+    if (seconds >= 1e-6) return withUnit(format("%1.4g", seconds * 1e6), QV_TR("мксек"));
+    return withUnit(format("%1.4g", seconds * 1e9), QV_TR("нсек"));
 }
 
 const UnitScale& resistanceScale() {
-    static const UnitScale scale = UnitScale::powersOf1000({"Om", "кOm", "МOm"}, 0);
+    static const UnitScale scale = UnitScale::powersOf1000({QV_TR("Om"), QV_TR("кOm"), QV_TR("МOm")}, 0);
     return scale;
 }
 
@@ -71,8 +72,8 @@ const std::vector<DisplayUnit>& frequencyUnits() {
 }
 
 const std::vector<DisplayUnit>& phaseUnits() {
-    static const std::vector<DisplayUnit> units = {DisplayUnit::scaled(Quantity::Angle, "Rad", 1),
-                                                   DisplayUnit::scaled(Quantity::Angle, "Grad", kRadiansPerDegree)};
+    static const std::vector<DisplayUnit> units = {DisplayUnit::scaled(Quantity::Angle, QV_TR("Rad"), 1),
+                                                   DisplayUnit::scaled(Quantity::Angle, QV_TR("Grad"), kRadiansPerDegree)};
     return units;
 }
 

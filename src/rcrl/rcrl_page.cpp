@@ -12,6 +12,7 @@
 #include "ui/page_widgets.h"
 #include "ui/property_page.h"
 #include "ui/svg_picture.h"
+#include "ui/translation.h"
 
 namespace qv::rcrl {
 
@@ -22,10 +23,12 @@ using qv::ui::Captioned;
 // The fields that show "%1.4g" texts.
 const std::string kFourDigits = qv::ui::widestNumber(4);
 
-// Every caption of the scales.
+// Every caption of the scales as the page shows it (the unit labels take the
+// width of the widest in the language shown).
 std::vector<std::string> symbolsOf(std::initializer_list<const std::vector<std::string>*> lists) {
     std::vector<std::string> symbols;
-    for (const std::vector<std::string>* list : lists) symbols.insert(symbols.end(), list->begin(), list->end());
+    for (const std::vector<std::string>* list : lists)
+        for (const std::string& symbol : *list) symbols.push_back(qv::ui::tr(symbol).toStdString());
     return symbols;
 }
 
@@ -49,7 +52,7 @@ QLayout* pictureStack(const std::vector<PictureControl>& pictures, int minWidth,
 
 QGroupBox* circuitsGroup(QWidget* page, const RcRlPageLayout& layout) {
     auto* variantRow = new QHBoxLayout;
-    variantRow->addWidget(qv::ui::makeRadioGroup(page, "Вариант", layout.variants));
+    variantRow->addWidget(qv::ui::makeRadioGroup(page, QV_TR("Вариант"), layout.variants));
     variantRow->addLayout(pictureStack(layout.pictures, 260, 150), 1);
 
     auto* values = new QGridLayout;
@@ -68,16 +71,16 @@ QGroupBox* circuitsGroup(QWidget* page, const RcRlPageLayout& layout) {
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(qv::ui::makeButton(layout.calculate, "Calculate"));
-    buttons->addWidget(qv::ui::makeButton(layout.formulas, "Формулы"));
+    buttons->addWidget(qv::ui::makeButton(layout.formulas, QV_TR("Формулы")));
     buttons->addStretch(1);
 
     auto* valueRow = new QHBoxLayout;
     valueRow->addLayout(values, 1);
-    valueRow->addWidget(qv::ui::makeRadioGroup(page, "Вычисл. парам.", layout.unknowns));
+    valueRow->addWidget(qv::ui::makeRadioGroup(page, QV_TR("Вычисл. парам."), layout.unknowns));
     valueRow->addLayout(buttons);
 
     auto* timeRow = new QHBoxLayout;
-    QLineEdit* timeConstant = qv::ui::makeEdit(layout.timeConstant.id, true, kFourDigits + " мксек");
+    QLineEdit* timeConstant = qv::ui::makeEdit(layout.timeConstant.id, true, kFourDigits + " " + qv::ui::tr("мксек").toStdString());
     timeRow->addWidget(qv::ui::makeFieldLabel(layout.timeConstant.caption, timeConstant));
     timeRow->addWidget(timeConstant, 1);
 
@@ -100,7 +103,7 @@ QGroupBox* transientGroup(QWidget* page, const TransientLayout& layout) {
 
     auto* typeRow = new QHBoxLayout;
     QComboBox* type = qv::ui::makeCombo(layout.typeCombo, layout.typeItems);
-    typeRow->addWidget(qv::ui::makeFieldLabel("Тип расчета", type));
+    typeRow->addWidget(qv::ui::makeFieldLabel(QV_TR("Тип расчета"), type));
     typeRow->addWidget(type, 1);
 
     auto* units = new QGridLayout;
@@ -203,9 +206,9 @@ RcRlPageLayout rcRlPageLayout(const RcRlCircuit& circuit, const TransientDefinit
     t.modes = captioned(transient.modeRadios, captions.modes);
     t.typeCombo = transient.typeCombo;
     t.typeItems = transient.typeItems;
-    t.units = {{"Ед. времени", transient.timeUnit, timeScale().captions()},
-               {"Ед. напряж.", transient.voltageUnit, voltageScale().captions()},
-               {"Ед. тока", transient.currentUnit, currentScale().captions()}};
+    t.units = {{QV_TR("Ед. времени"), transient.timeUnit, timeScale().captions()},
+               {QV_TR("Ед. напряж."), transient.voltageUnit, voltageScale().captions()},
+               {QV_TR("Ед. тока"), transient.currentUnit, currentScale().captions()}};
     t.fields = captions.transientFields;
     t.calculate = transient.calculate;
     t.pictures = pictureControls(transient.modePictures, captions.modePictures);

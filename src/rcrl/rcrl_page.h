@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/translation.h"
 #include "rcrl/rcrl_common.h"
 #include "rcrl/transient.h"
 #include "ui/page_sections.h"
@@ -47,7 +48,7 @@ struct RcRlPageLayout {
     qv::ui::Captioned r{0, "R"};
     qv::ui::Captioned x{0, "C"};
     int f = 0;
-    qv::ui::Captioned fLabel{0, "F среза"};
+    qv::ui::Captioned fLabel{0, QV_TR("F среза")};
     std::vector<qv::ui::Captioned> unknowns;
     int calculate = 0;
     int formulas = 0;

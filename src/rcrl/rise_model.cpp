@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/translation.h"
+
 namespace qv::rcrl {
 
 using namespace rise_ids;
@@ -52,8 +54,9 @@ const TransientDefinition& riseDefinition() {
     static const TransientDefinition definition = [] {
         TransientDefinition s;
         s.typeCombo = kType;
-        s.typeItems = {"L,U(R),T-->dI(оба вар.)", "L,U(R),dI-->T(оба вар.)", "L,T,R,dI-->U(через резистор)",
-                       "L,T,dI-->U(без резистора)", "U(R),T,dI-->L(оба вар.)"};
+        s.typeItems = {QV_TR("L,U(R),T-->dI(оба вар.)"), QV_TR("L,U(R),dI-->T(оба вар.)"),
+                       QV_TR("L,T,R,dI-->U(через резистор)"), QV_TR("L,T,dI-->U(без резистора)"),
+                       QV_TR("U(R),T,dI-->L(оба вар.)")};
         s.timeUnit = kTimeUnit;
         s.voltageUnit = kVoltageUnit;
         s.currentUnit = kCurrentUnit;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/translation.h"
 #include "rcrl/transient.h"
 
 namespace qv::rcrl {
@@ -31,7 +32,7 @@ inline constexpr int kBitmapThroughResistor = 216;
 
 namespace rise_messages {
 using transient_messages::kNotPositive;
-inline const char* const kUnreachable = "Недостижимое условие:I>=U/R";
+inline const char* const kUnreachable = QV_TR("Недостижимое условие:I>=U/R");
 using transient_messages::kWrongMode;
 }  // namespace rise_messages
 

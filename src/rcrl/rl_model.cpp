@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/translation.h"
 #include "core/unit_selector.h"
 #include "rcrl/rise_model.h"
 
@@ -47,7 +48,7 @@ PointResponse rlPointResponse(double f, double r, double l, int variant, bool de
 }
 
 const UnitScale& inductanceScale() {
-    static const UnitScale scale = UnitScale::powersOf1000({"uG", "mG", "G"}, -2);
+    static const UnitScale scale = UnitScale::powersOf1000({QV_TR("uG"), QV_TR("mG"), QV_TR("G")}, -2);
     return scale;
 }
 
@@ -85,7 +86,7 @@ const RcRlCircuit& rlCircuit() {
         ids.scale = {kLinear, kLogarithmic};
         ids.createFile = kCreateFile;
         ids.showGraph = kShowGraph;
-        c.fLabels = {"F среза", "F среза"};
+        c.fLabels = {QV_TR("F среза"), QV_TR("F среза")};
         c.xScale = &inductanceScale();
         c.xUnits = &inductanceUnits();
         c.formulasDialog = kFormulasDialog;
@@ -96,9 +97,9 @@ const RcRlCircuit& rlCircuit() {
         c.timeConstant = rlTimeConstant;
         c.point = rlPointResponse;
         // The RL titles name U1 on the linear scale, the RC titles on the logarithmic one.
-        c.graphs[0] = {"Графики напряжения U1 и его фазы. Линейная шкала частоты", "Напряжение U1", "Фаза U1",
+        c.graphs[0] = {QV_TR("Графики напряжения U1 и его фазы. Линейная шкала частоты"), QV_TR("Напряжение U1"), QV_TR("Фаза U1"),
                        {kGraphMagnitude, false}, {kGraphPhase, true, CurveUnit::Phase}};
-        c.graphs[1] = {"Графики напряжения и фазы. Логарифмическая шкала частоты", "Напряжение U1", "Фаза U1",
+        c.graphs[1] = {QV_TR("Графики напряжения и фазы. Логарифмическая шкала частоты"), QV_TR("Напряжение U1"), QV_TR("Фаза U1"),
                        {kGraphMagnitude, false}, {kGraphPhase, true, CurveUnit::Phase}};
         c.fileRows = SweepRows::ExactlyN;
         return c;

@@ -1,6 +1,7 @@
 #include "rcrl/transient.h"
 
 #include "core/text_format.h"
+#include "core/translation.h"
 
 namespace qv::rcrl {
 
@@ -21,17 +22,17 @@ ControlState stateOf(int id, FieldUse use) {
 }  // namespace
 
 const UnitScale& timeScale() {
-    static const UnitScale scale = UnitScale::powersOf1000({"нсек", "мксек", "мсек", "сек"}, -3);
+    static const UnitScale scale = UnitScale::powersOf1000({QV_TR("нсек"), QV_TR("мксек"), QV_TR("мсек"), QV_TR("сек")}, -3);
     return scale;
 }
 
 const UnitScale& voltageScale() {
-    static const UnitScale scale = UnitScale::powersOf1000({"нВ", "мкВ", "мВ", "В"}, -3);
+    static const UnitScale scale = UnitScale::powersOf1000({QV_TR("нВ"), QV_TR("мкВ"), QV_TR("мВ"), QV_TR("В")}, -3);
     return scale;
 }
 
 const UnitScale& currentScale() {
-    static const UnitScale scale = UnitScale::powersOf1000({"нА", "мкА", "мА", "А"}, -3);
+    static const UnitScale scale = UnitScale::powersOf1000({QV_TR("нА"), QV_TR("мкА"), QV_TR("мА"), QV_TR("А")}, -3);
     return scale;
 }
 

@@ -13,14 +13,15 @@
 #include "core/field_catalogue.h"
 #include "core/form.h"
 #include "core/state_table.h"
+#include "core/translation.h"
 #include "core/unit_scale.h"
 
 namespace qv::rcrl {
 
 // The refusals both transient calculators share.
 namespace transient_messages {
-inline const char* const kNotPositive = "Не положительное значение переменной";
-inline const char* const kWrongMode = "Ошибка выбора режима";
+inline const char* const kNotPositive = QV_TR("Не положительное значение переменной");
+inline const char* const kWrongMode = QV_TR("Ошибка выбора режима");
 }  // namespace transient_messages
 
 // The values of the quantities in SI units, by the calculator's own numbering.

@@ -9,7 +9,7 @@
         </message>
         <message>
             <source>Вариант</source>
-            <translation>Type</translation>
+            <translation>Variant</translation>
         </message>
         <message>
             <source>Внешн. сторона A</source>

@@ -10,11 +10,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -22,9 +24,18 @@
 #include "app/main_sheet.h"
 #include "app/page_table.h"
 #include "app/qt_page_host.h"
+#include "core/graph_choice.h"
 #include "core/page_host.h"
+#include "core/translation.h"
+#include "core/exchange.h"
+#include "core/sweep_file.h"
+#include "rcrl/charge_model.h"
+#include "rcrl/rc_model.h"
+#include "rcrl/rise_model.h"
+#include "rcrl/rl_model.h"
 #include "ui/formula_dialog.h"
 #include "ui/formula_texts.h"
+#include "ui/help_pages.h"
 #include "ui/help_window.h"
 #include "ui/translation.h"
 #include "views/graph_window.h"
@@ -37,15 +48,39 @@ namespace {
 // when its folder's .ts is finished; the test then holds its page to it.
 const char* const kTranslatedTabs[] = {
     "Units",
+    "RC цепи",
+    "RL цепи",
+    "Res",
+    "Wire",
+    "VoltDivider",
     "C and L",
     "Inductors",
 };
 
 // The formula windows of the translated tabs, by dialog number.
-const int kTranslatedFormulas[] = {206};
+const int kTranslatedFormulas[] = {
+    206,
+    195,  // RC
+    197,  // RL
+    149,  // Res
+    209,  // Wire
+    187,  // C and L, capacitance
+    189,  // C and L, inductance
+    184,  // Inductors
+};
 
 // The help pages translated so far (the others are being rewritten).
-const char* const kTranslatedHelpPages[] = {"contents", "units"};
+const char* const kTranslatedHelpPages[] = {
+    "contents",
+    "units",
+    "rc",
+    "rl",
+    "res",
+    "wire",
+    "divider",
+    "cand_l",
+    "inductors",
+};
 
 bool cyrillic(const QString& text) {
     static const QRegularExpression letters(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
@@ -160,6 +195,84 @@ TEST_F(EnglishTexts, SharedWindows) {
         offenders_.checkTree(QStringLiteral("formulas %1").arg(dialog), &window);
     }
     EXPECT_TRUE(offenders_.empty()) << offenders_.report();
+}
+
+// The RC and RL tabs in each of their modes: every radio (network, unknown,
+// units, scale, transient mode) clicked and every item of every combo
+// (transient type, time, voltage and current units) chosen in turn, the page
+// checked after each; then their graph windows as the host opens them, in
+// either phase unit.
+TEST_F(EnglishTexts, RcRlTabsInEveryMode) {
+    qv::app::QtHostFactory hosts;
+    qv::app::MainSheet sheet(hosts);
+    sheet.show();
+    const auto& table = qv::app::pageTable();
+    for (const char* caption : {"RC цепи", "RL цепи"}) {
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (table[i].caption != QString::fromUtf8(caption)) continue;
+            sheet.tabs()->setCurrentIndex(static_cast<int>(i));
+            QWidget* page = sheet.page(static_cast<int>(i));
+            ASSERT_NE(page, nullptr) << caption;
+            for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
+                radio->click();
+                offenders_.checkTree(QStringLiteral("%1 after %2").arg(caption, radio->objectName()), page);
+            }
+            for (QComboBox* combo : page->findChildren<QComboBox*>()) {
+                for (int item = 0; item < combo->count(); ++item) {
+                    combo->setCurrentIndex(item);
+                    emit combo->activated(item);
+                    offenders_.checkTree(QStringLiteral("%1 with %2[%3]").arg(caption, combo->objectName()).arg(item),
+                                         page);
+                }
+            }
+        }
+    }
+
+    const qv::Sweep sweep{1, 10, 3, true};
+    auto values = [](double) { return std::optional<qv::GraphValues>(qv::GraphValues{}); };
+    for (const qv::rcrl::RcRlCircuit* circuit : {&qv::rcrl::rcCircuit(), &qv::rcrl::rlCircuit()}) {
+        for (const qv::GraphChoice& choice : circuit->graphs) {
+            for (int phaseUnit : {0, 1}) {
+                std::optional<qv::GraphRequest> request = qv::buildGraph(choice, sweep, phaseUnit, "kHz", values);
+                ASSERT_TRUE(request);
+                // As the host shows it.
+                for (std::string* text : {&request->title, &request->name1, &request->name2, &request->unitX,
+                                          &request->unit1, &request->unit2})
+                    *text = qv::translated(*text);
+                qv::views::GraphWindow window(*request);
+                offenders_.checkTree(QStringLiteral("graph \"%1\"").arg(QString::fromUtf8(choice.title)), &window);
+            }
+        }
+    }
+    EXPECT_TRUE(offenders_.empty()) << offenders_.report();
+}
+
+// The English help pages of the RC and RL tabs quote each of their messages as
+// the program shows it in English.
+TEST_F(EnglishTexts, RcRlHelpPagesQuoteTheEnglishMessages) {
+    using namespace qv;
+    const std::vector<const char*> shared = {sweep_messages::kInputParams, sweep_messages::kCannotOpen,
+                                             sweep_messages::kCannotWrite, exchange_messages::kNumber,
+                                             exchange_messages::kInteger};
+    const struct {
+        const char* page;
+        std::vector<const char*> messages;
+    } pages[] = {
+        {"rc", {rcrl::charge_messages::kNotPositive, rcrl::charge_messages::kDUNotBelowU0,
+                rcrl::charge_messages::kWrongMode}},
+        {"rl", {rcrl::rise_messages::kNotPositive, rcrl::rise_messages::kUnreachable, rcrl::rise_messages::kWrongMode}},
+    };
+    for (const auto& page : pages) {
+        QTextDocument document;
+        document.setHtml(qv::ui::helpPage(QString::fromUtf8(page.page)).html);
+        const QString text = document.toPlainText();
+        std::vector<const char*> messages = page.messages;
+        messages.insert(messages.end(), shared.begin(), shared.end());
+        for (const char* message : messages) {
+            const QString shown = QStringLiteral("\u201C") + qv::ui::tr(message) + QStringLiteral("\u201D");
+            EXPECT_TRUE(text.contains(shown)) << page.page << ": " << shown.toStdString();
+        }
+    }
 }
 
 }  // namespace

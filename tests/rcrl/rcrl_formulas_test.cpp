@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/text_format.h"
+#include "core/translation.h"
 #include "rcrl/rc_model.h"
 #include "rcrl/rcrl_common.h"
 #include "rcrl/rl_model.h"
@@ -33,6 +34,25 @@ TEST(TimeConstantText, PicksTheUnitByMagnitudeWithItsBoundaryInTheLargerUnit) {
         {0, "0 нсек"},          {12345.6, "1.235e+004 сек"}, {1e-13, "0.0001 нсек"},
     };
     for (const auto& c : cases) EXPECT_EQ(timeConstantText(c.seconds), c.text) << c.seconds;
+}
+
+std::string siTimeSymbol(const char* source) {
+    const std::pair<const char*, const char*> words[] = {{"сек", "s"}, {"мсек", "ms"}, {"мксек", "µs"}, {"нсек", "ns"}};
+    for (const auto& [russian, english] : words)
+        if (std::string(source) == russian) return english;
+    return source;
+}
+
+TEST(TimeConstantText, InEnglishTheNumberStaysAndOnlyTheUnitWordChanges) {
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {
+        {2.5, "2.5 s"}, {0.999999, "1000 ms"}, {0.0005, "500 µs"}, {9.99e-7, "999 ns"}, {12345.6, "1.235e+004 s"},
+    };
+    qv::setTextLookup(&siTimeSymbol);
+    for (const auto& c : cases) EXPECT_EQ(timeConstantText(c.seconds), c.text) << c.seconds;
+    qv::setTextLookup(nullptr);
 }
 
 TEST(Characteristic, EachUnknownSatisfiesTheRelationOfItsTab) {
