@@ -57,6 +57,8 @@ const char* const kTranslatedTabs[] = {
     "ParLCR",
     "SerLCR1",
     "Complex",
+    "C and L",
+    "Inductors",
 };
 
 // The formula windows of the translated tabs, by dialog number.
@@ -68,6 +70,9 @@ const int kTranslatedFormulas[] = {
     209,  // Wire
     147,  // SerLCR
     145,  // ParLCR
+    187,  // C and L, capacitance
+    189,  // C and L, inductance
+    184,  // Inductors
 };
 
 // The help pages translated so far (the others are being rewritten).
@@ -83,6 +88,8 @@ const char* const kTranslatedHelpPages[] = {
     "par_lcr",
     "ser_lcr1",
     "complex",
+    "cand_l",
+    "inductors",
 };
 
 bool cyrillic(const QString& text) {
