@@ -4,6 +4,7 @@
 
 #include "coils/cand_l_ids.h"
 #include "core/text_format.h"
+#include "core/translation.h"
 
 namespace qv::coils {
 
@@ -158,10 +159,14 @@ InductanceResult inductance(Shape shape, const std::array<double, 4>& d) {
 }
 
 std::string inductanceText(double henries) {
-    if (henries < 1e-6) return format("%1.4g (нГн)", henries * 1e9);
-    if (henries < 0.001) return format("%1.4g (мкГн)", henries * 1e6);
-    if (henries < 1) return format("%1.4g (мГн)", henries * 1e3);
-    return format("%1.4g (Гн)", henries);
+    // The unit word in its parentheses is looked up apart from the number.
+    auto shown = [](double value, const char* unit) {
+        return format("%1.4g", value) + " (" + translated(unit) + ")";
+    };
+    if (henries < 1e-6) return shown(henries * 1e9, QV_TR("нГн"));
+    if (henries < 0.001) return shown(henries * 1e6, QV_TR("мкГн"));
+    if (henries < 1) return shown(henries * 1e3, QV_TR("мГн"));
+    return shown(henries, QV_TR("Гн"));
 }
 
 }  // namespace qv::coils

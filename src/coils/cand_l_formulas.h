@@ -51,7 +51,7 @@ struct InductanceResult {
 InductanceResult inductance(Shape shape, const std::array<double, 4>& d);
 
 // The result field of the inductance section: "%1.4g" in нГн, мкГн, мГн or Гн
-// by the size of the value.
+// by the size of the value, the unit word in the language shown ("1.509 (µH)").
 std::string inductanceText(double henries);
 
 // The empirical terms of the line of two rectangular bars (width a,

@@ -1,6 +1,8 @@
 #pragma once
 // Control ids, dialog numbers and messages of the "C and L" tab.
 
+#include "core/translation.h"
+
 namespace qv::coils {
 
 namespace cand_l_ids {
@@ -53,7 +55,7 @@ namespace cand_l_messages {
 inline const char* const kMustBeHOverD = "Must be H>D";
 inline const char* const kMustBeHOverB = "Must be H>B";
 inline const char* const kMustBeDOverB = "Must be D>B";
-inline const char* const kOutOfRange = "Выход за диапазон действия формулы (H>0.11*A)";
+inline const char* const kOutOfRange = QV_TR("Выход за диапазон действия формулы (H>0.11*A)");
 inline const char* const kNoResult = "--";
 }  // namespace cand_l_messages
 

@@ -3,6 +3,7 @@
 #include "coils/cand_l_formulas.h"
 #include "coils/cand_l_ids.h"
 #include "coils/cand_l_shapes.h"
+#include "core/translation.h"
 
 namespace qv::coils {
 
@@ -10,7 +11,7 @@ using namespace cand_l_ids;
 
 const UnitScale& lengthUnits() {
     static const UnitScale scale = UnitScale::items(
-        {UnitItem::times("мм", 0.001), UnitItem::times("см", 0.01), UnitItem::times("м", 1)});
+        {UnitItem::times(QV_TR("мм"), 0.001), UnitItem::times(QV_TR("см"), 0.01), UnitItem::times(QV_TR("м"), 1)});
     return scale;
 }
 
@@ -19,9 +20,9 @@ namespace {
 // The dimension fields in the unit of the shared radios; the capacitance in
 // the picofarads of its label.
 FieldCatalogue makeCatalogue() {
-    const std::vector<DisplayUnit> lengths = {DisplayUnit::decimal(Quantity::Length, "мм", -3),
-                                              DisplayUnit::decimal(Quantity::Length, "см", -2),
-                                              DisplayUnit::decimal(Quantity::Length, "м", 0)};
+    const std::vector<DisplayUnit> lengths = {DisplayUnit::decimal(Quantity::Length, QV_TR("мм"), -3),
+                                              DisplayUnit::decimal(Quantity::Length, QV_TR("см"), -2),
+                                              DisplayUnit::decimal(Quantity::Length, QV_TR("м"), 0)};
     FieldCatalogue catalogue;
     for (int id : kCapacitanceFields) catalogue.selected(id, kLengthUnitRadios, lengths);
     catalogue.plain(kPermittivity).fixed(kCapResult, DisplayUnit::decimal(Quantity::Capacitance, "pF", -12));

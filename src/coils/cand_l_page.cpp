@@ -7,6 +7,7 @@
 
 #include "coils/cand_l_ids.h"
 #include "coils/cand_l_shapes.h"
+#include "core/translation.h"
 #include "ui/page_widgets.h"
 #include "ui/svg_picture.h"
 
@@ -60,7 +61,7 @@ QLayout* resultRow(int calculate, const char* caption, int result, const std::st
     row->addWidget(qv::ui::makeFieldLabel(caption, field));
     row->addWidget(field);
     row->addStretch(1);
-    row->addWidget(qv::ui::makeButton(formulas, "Формулы"));
+    row->addWidget(qv::ui::makeButton(formulas, QV_TR("Формулы")));
     return row;
 }
 
@@ -68,20 +69,20 @@ QGroupBox* capacitanceGroup(QObject* owner) {
     QGridLayout* fields = dimensionGrid(kCapacitanceLabels, kCapacitanceFields);
     const int last = static_cast<int>(kCapacitanceFields.size());
     QLineEdit* permittivity = qv::ui::makeEdit(kPermittivity);
-    fields->addWidget(qv::ui::makeFieldLabel("Отн.Диэл. прониц. среды", permittivity), last, 0, Qt::AlignRight);
+    fields->addWidget(qv::ui::makeFieldLabel(QV_TR("Отн.Диэл. прониц. среды"), permittivity), last, 0, Qt::AlignRight);
     fields->addWidget(permittivity, last, 1);
     fields->setRowStretch(last + 1, 1);
 
     auto* middle = new QVBoxLayout;
     middle->addLayout(fields, 1);
     // "%8.2g" of picofarads: eight characters or a two-digit number with a three-digit exponent.
-    middle->addLayout(resultRow(kCapCalculate, "Емкость (pF)", kCapResult, qv::ui::widestNumber(2), kCapFormulas));
+    middle->addLayout(resultRow(kCapCalculate, QV_TR("Емкость (pF)"), kCapResult, qv::ui::widestNumber(2), kCapFormulas));
 
     auto* row = new QHBoxLayout;
     row->addLayout(radioColumn(owner, kCapacitanceRows));
     row->addLayout(middle, 1);
     row->addLayout(pictureStack(kCapPicture0, static_cast<int>(kCapacitanceRows.size())));
-    return qv::ui::makeGroup("Емкость", row);
+    return qv::ui::makeGroup(QV_TR("Емкость"), row);
 }
 
 QGroupBox* unitGroup(QObject* owner) {
@@ -90,7 +91,7 @@ QGroupBox* unitGroup(QObject* owner) {
     const std::vector<std::string>& captions = lengthUnits().captions();
     for (size_t i = 0; i < kLengthUnitRadios.size() && i < captions.size(); ++i)
         row->addWidget(qv::ui::makeRadio(kLengthUnitRadios[i], captions[i].c_str(), buttons));
-    return qv::ui::makeGroup("Ед. измерения", row);
+    return qv::ui::makeGroup(QV_TR("Ед. измерения"), row);
 }
 
 QGroupBox* inductanceGroup(QObject* owner) {
@@ -111,7 +112,7 @@ QGroupBox* inductanceGroup(QObject* owner) {
     row->addLayout(radioColumn(owner, kInductanceRows));
     row->addLayout(middle, 1);
     row->addLayout(pictureStack(kIndPicture0, static_cast<int>(kInductanceRows.size())));
-    return qv::ui::makeGroup("Индуктивность", row);
+    return qv::ui::makeGroup(QV_TR("Индуктивность"), row);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "coils/core_tables.h"
 
 #include "core/text_format.h"
+#include "core/translation.h"
 
 namespace qv::coils {
 
@@ -12,24 +13,24 @@ const StandardCore kStandardCores[83] = {
     {"RM5 (Epcos)", 23.8, 22.1},
     {"RM5LP (Epcos)", 24.5, 17.5},
     {"RM5/I (Phil)", 24.8, 23.2},
-    {"КВ-5", 20.8, 20.8},
+    {QV_TR("КВ-5"), 20.8, 20.8},
     {"RM6 (TDK,Epcos)", 36.6, 28.6},
     {"RM6LP (TDK,Epcos)", 37.5, 21.8},
     {"RM6S/I (Phil)", 37.9, 29.2},
-    {"КВ-6", 36.6, 28.6},
+    {QV_TR("КВ-6"), 36.6, 28.6},
     {"RM8 (TDK,Epcos)", 64, 38},
     {"RM8LP (TDK,Epcos)", 64.9, 28.7},
     {"RM8/I (Phil)", 63, 38.4},
-    {"КВ-8", 63.3, 35.1},
+    {QV_TR("КВ-8"), 63.3, 35.1},
     {"RM10 (TDK,Epcos)", 98, 44},
     {"RM10LP (TDK,Epcos)", 99.1, 33.9},
     {"RM10/I (Phil)", 96.6, 44.6},
-    {"КВ-10", 95.1, 46},
+    {QV_TR("КВ-10"), 95.1, 46},
     {"RM14 (TDK)", 178, 70},
     {"RM14 (Epcos)", 200, 70},
     {"RM14LP (Epcos)", 201, 50.9},
     {"RM14/I (Phil)", 198, 70},
-    {"КВ-14", 172, 67.8},
+    {QV_TR("КВ-14"), 172, 67.8},
     {"TT/PR 14x8 (Epcos)", 25.3, 21.3},
     {"TT/PR 18x11 (Epcos)", 40.3, 27.3},
     {"TT/PR 23x11 (Epcos)", 68.8, 31.2},
@@ -124,7 +125,9 @@ const CoreMaterial kCoreMaterials[29] = {
 
 std::string coresListing() {
     std::string text;
-    for (const StandardCore& core : kStandardCores) text += format("%s S=%.1f Lm=%.1f\r\n", core.name, core.S, core.Lm);
+    // The Russian core types (КВ) are named in the language shown.
+    for (const StandardCore& core : kStandardCores)
+        text += format("%s S=%.1f Lm=%.1f\r\n", translated(core.name).c_str(), core.S, core.Lm);
     return text;
 }
 

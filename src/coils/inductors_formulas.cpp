@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/text_format.h"
+#include "core/translation.h"
 
 namespace qv::coils {
 
@@ -112,22 +113,25 @@ struct Magnitude {
     const char* unit;
 };
 Magnitude magnitudeOf(double henries) {
-    if (henries < 1e-6) return {1e9, "нГн"};
-    if (henries < 0.001) return {1e6, "мкГн"};
-    if (henries < 1) return {1e3, "мГн"};
-    return {1, "Гн"};
+    if (henries < 1e-6) return {1e9, QV_TR("нГн")};
+    if (henries < 0.001) return {1e6, QV_TR("мкГн")};
+    if (henries < 1) return {1e3, QV_TR("мГн")};
+    return {1, QV_TR("Гн")};
 }
+
+// The unit word of a result, looked up apart from the number, in its parentheses.
+std::string inParentheses(const char* unit) { return "(" + translated(unit) + ")"; }
 
 }  // namespace
 
 std::string airCoreText(double henries) {
     const Magnitude m = magnitudeOf(henries);
-    return format("%f(%s)", henries * m.factor, m.unit);
+    return format("%f", henries * m.factor) + inParentheses(m.unit);
 }
 
 std::string coredInductanceText(double henries) {
     const Magnitude m = magnitudeOf(henries);
-    return format("L=%f (%s)", henries * m.factor, m.unit);
+    return format("L=%f ", henries * m.factor) + inParentheses(m.unit);
 }
 
 std::string imaxText(std::optional<double> amperes) {

@@ -60,9 +60,10 @@ double effectiveLength(const CoredInput& in);
 double crossSection(const CoredInput& in);
 CoredResult coredCoil(const CoredInput& in);
 
-// "%f(нГн)", "%f(мкГн)", "%f(мГн)" or "%f(Гн)" by magnitude.
+// "%f(нГн)", "%f(мкГн)", "%f(мГн)" or "%f(Гн)" by magnitude, the unit word in
+// the language shown ("1.269461(µH)").
 std::string airCoreText(double henries);
-// "L=%f (нГн)" ... "L=%f (Гн)" by magnitude.
+// "L=%f (нГн)" ... "L=%f (Гн)" by magnitude, the unit word as above.
 std::string coredInductanceText(double henries);
 // "%f(mA)" below 1 A, "%f(A)" from 1 A, "--" when there is no current above 0.
 std::string imaxText(std::optional<double> amperes);

@@ -5,6 +5,7 @@
 #include "coils/core_tables.h"
 #include "core/state_table.h"
 #include "core/table_items.h"
+#include "core/translation.h"
 
 namespace qv::coils {
 
@@ -12,19 +13,42 @@ using namespace inductors_ids;
 namespace cap = inductors_captions;
 
 const AirCoreVariant kAirCoreVariants[8] = {
-    {"Плоская спираль", {"Внутр. диаметр", "Внешн.диаметр", "", ""}, 3, kPictureFlatSpiral, 178},
-    {"Плоский квадрат",
-     {"Внутр. сторона B", "Внешн. сторона A", "Диаметр провода D", "Шаг намотки H"}, 15, kPictureFlatSquare, 179},
-    {"Однослойная круглая катушка", {"Диаметр намотки D", "Длина катушки L", "", ""}, 3, kPictureSingleRound, 177},
-    {"Многослойная круглая катушка",
-     {"Внутр.Диам.намотки D", "Толщина намотки H", "Длина катушки L", ""}, 7, kPictureMultiRound, 176},
-    {"Однослойная прямоуг. катушка",
-     {"Высота катушки A", "Ширина катушки B", "Длина катушки L", ""}, 7, kPictureSingleRect, 180},
-    {"Многослойная прямоуг. катушка",
-     {"Высота катушки A", "Ширина катушки B", "Толщина намотки H", "Длина катушки L"}, 15, kPictureMultiRect, 181},
-    {"Тороид. катушка кругл. сечения", {"Диаметр тора D", "Диаметр катушки d", "", ""}, 3, kPictureToroidRound, 183},
-    {"Тороид. катушка прямоуг. сечения",
-     {"Средний диаметр тора D", "Высота катушки A", "Ширина катушки B", ""}, 7, kPictureToroidRect, 182},
+    {QV_TR("Плоская спираль"), {QV_TR("Внутр. диаметр"), QV_TR("Внешн.диаметр"), "", ""}, 3, kPictureFlatSpiral, 178},
+    {QV_TR("Плоский квадрат"),
+     {QV_TR("Внутр. сторона B"), QV_TR("Внешн. сторона A"), QV_TR("Диаметр провода D"), QV_TR("Шаг намотки H")},
+     15,
+     kPictureFlatSquare,
+     179},
+    {QV_TR("Однослойная круглая катушка"),
+     {QV_TR("Диаметр намотки D"), QV_TR("Длина катушки L"), "", ""},
+     3,
+     kPictureSingleRound,
+     177},
+    {QV_TR("Многослойная круглая катушка"),
+     {QV_TR("Внутр.Диам.намотки D"), QV_TR("Толщина намотки H"), QV_TR("Длина катушки L"), ""},
+     7,
+     kPictureMultiRound,
+     176},
+    {QV_TR("Однослойная прямоуг. катушка"),
+     {QV_TR("Высота катушки A"), QV_TR("Ширина катушки B"), QV_TR("Длина катушки L"), ""},
+     7,
+     kPictureSingleRect,
+     180},
+    {QV_TR("Многослойная прямоуг. катушка"),
+     {QV_TR("Высота катушки A"), QV_TR("Ширина катушки B"), QV_TR("Толщина намотки H"), QV_TR("Длина катушки L")},
+     15,
+     kPictureMultiRect,
+     181},
+    {QV_TR("Тороид. катушка кругл. сечения"),
+     {QV_TR("Диаметр тора D"), QV_TR("Диаметр катушки d"), "", ""},
+     3,
+     kPictureToroidRound,
+     183},
+    {QV_TR("Тороид. катушка прямоуг. сечения"),
+     {QV_TR("Средний диаметр тора D"), QV_TR("Высота катушки A"), QV_TR("Ширина катушки B"), ""},
+     7,
+     kPictureToroidRect,
+     182},
 };
 
 namespace {
@@ -110,18 +134,24 @@ const UnitScale& airCoreLengths() {
 
 const UnitScale& coredLengths() {
     static const UnitScale scale =
-        UnitScale::items({UnitItem::times("мм", 0.001), UnitItem::times("см", 0.01), UnitItem::times("м", 1)});
+        UnitScale::items({UnitItem::times(QV_TR("мм"), 0.001), UnitItem::times(QV_TR("см"), 0.01),
+                          UnitItem::times(QV_TR("м"), 1)});
     return scale;
 }
 
 namespace {
 
+// The units of a length field or, with power 2, of an area field, for the
+// unit radios' mm, cm and m.
 std::vector<DisplayUnit> lengthUnits(const UnitScale& scale, Quantity quantity, int power) {
     const int exponents[] = {-3, -2, 0};
-    const char* const powers[] = {"", "", "\u00B2"};
+    // The square units are texts of their own, so that they are translated whole.
+    const char* const squares[] = {QV_TR("мм²"), QV_TR("см²"), QV_TR("м²")};
     std::vector<DisplayUnit> units;
-    for (size_t i = 0; i < 3 && i < scale.captions().size(); ++i)
-        units.push_back(DisplayUnit::decimal(quantity, scale.captions()[i] + powers[power], exponents[i] * power));
+    for (size_t i = 0; i < 3 && i < scale.captions().size(); ++i) {
+        const std::string symbol = power == 2 ? std::string(squares[i]) : scale.captions()[i];
+        units.push_back(DisplayUnit::decimal(quantity, symbol, exponents[i] * power));
+    }
     return units;
 }
 
@@ -137,7 +167,7 @@ void InductorsModel::updateCatalogue() {
         .plain(kCoreTurns)
         .selected(kGap, kCoreUnitRadios, lengths);
     if (pathOf(pathMode_) == PathMode::KnownAl)
-        catalogue.fixed(kQ0, DisplayUnit::decimal(Quantity::Inductance, "мкГн", -6));
+        catalogue.fixed(kQ0, DisplayUnit::decimal(Quantity::Inductance, QV_TR("мкГн"), -6));
     else
         catalogue.selected(kQ0, kCoreUnitRadios, lengths);
     if (sectionOf(sectionMode_) == SectionMode::Area)

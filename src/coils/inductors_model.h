@@ -15,6 +15,7 @@
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
+#include "core/translation.h"
 #include "core/unit_scale.h"
 
 namespace qv::coils {
@@ -37,13 +38,13 @@ const UnitScale& coredLengths();
 
 // The captions of the cored half's modes.
 namespace inductors_captions {
-inline const char* const kPathLengthLabel = "Средн. длина магнитного пути серд.";
-inline const char* const kMeanDiameterLabel = "Средн. диаметр серд.";
-inline const char* const kAlLabel = "Al (мкГн)";
-inline const char* const kWidthLabel = "Ширина сердечника";
-inline const char* const kThicknessLabel = "Толщина сердечника";
-inline const char* const kDiameterLabel = "Диаметр сердечника";
-inline const char* const kAreaLabel = "Площадь сердечника";
+inline const char* const kPathLengthLabel = QV_TR("Средн. длина магнитного пути серд.");
+inline const char* const kMeanDiameterLabel = QV_TR("Средн. диаметр серд.");
+inline const char* const kAlLabel = QV_TR("Al (мкГн)");
+inline const char* const kWidthLabel = QV_TR("Ширина сердечника");
+inline const char* const kThicknessLabel = QV_TR("Толщина сердечника");
+inline const char* const kDiameterLabel = QV_TR("Диаметр сердечника");
+inline const char* const kAreaLabel = QV_TR("Площадь сердечника");
 inline const char* const kNoResult = "--";
 }  // namespace inductors_captions
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/translation.h"
 #include "ui/page_sections.h"
 #include "ui/page_widgets.h"
 #include "ui/svg_picture.h"
@@ -58,7 +59,7 @@ std::vector<qv::ui::Captioned> unitRadios(const std::vector<int>& ids, const Uni
 QGroupBox* makeAirCoreGroup(QObject* owner) {
     auto* top = new QHBoxLayout;
     QComboBox* variants = makeCombo(kVariant, {});
-    top->addWidget(qv::ui::makeFieldLabel("Вариант", variants));
+    top->addWidget(qv::ui::makeFieldLabel(QV_TR("Вариант"), variants));
     top->addWidget(variants, 1);
 
     // The sketches share one place; the model shows the one of the variant.
@@ -69,7 +70,7 @@ QGroupBox* makeAirCoreGroup(QObject* owner) {
 
     auto* fields = new QGridLayout;
     QLineEdit* turns = makeEdit(kAirTurns);
-    fields->addWidget(qv::ui::makeFieldLabel("Число витков", turns), 0, 0);
+    fields->addWidget(qv::ui::makeFieldLabel(QV_TR("Число витков"), turns), 0, 0);
     fields->addWidget(turns, 0, 1);
     const int edits[4] = {kP0, kP1, kP2, kP3};
     const int labels[4] = {kP0Label, kP1Label, kP2Label, kP3Label};
@@ -85,34 +86,36 @@ QGroupBox* makeAirCoreGroup(QObject* owner) {
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(fields, 1);
-    middle->addWidget(makeRadioGroup(owner, "Ед.Изм.", unitRadios({kAirUnitMm, kAirUnitCm, kAirUnitM}, airCoreLengths())));
+    middle->addWidget(
+        makeRadioGroup(owner, QV_TR("Ед.Изм."), unitRadios({kAirUnitMm, kAirUnitCm, kAirUnitM}, airCoreLengths())));
 
     auto* result = new QHBoxLayout;
     result->addWidget(makeButton(kAirCalculate, "Calculate"));
     QLineEdit* airResult = makeEdit(kAirResult, true, kWidestResult);
     result->addWidget(qv::ui::makeFieldLabel("L=", airResult));
     result->addWidget(airResult, 1);
-    result->addWidget(makeButton(kFormulas, "Формулы"));
+    result->addWidget(makeButton(kFormulas, QV_TR("Формулы")));
 
     auto* column = new QVBoxLayout;
     column->addLayout(top);
     column->addLayout(pictures, 1);
     column->addLayout(middle);
     column->addLayout(result);
-    return makeGroup("Катушки без сердечника", column);
+    return makeGroup(QV_TR("Катушки без сердечника"), column);
 }
 
 QGroupBox* makeCoredGroup(QObject* owner) {
     auto* modes = new QHBoxLayout;
-    modes->addWidget(makeRadioGroup(owner, "Длина магн. пути",
-                                    {{kPathLength, "Длина магн. пути"},
-                                     {kPathDiameter, "Средн. диам. серд."},
-                                     {kPathKnownAl, "Известно Al серд."}}));
-    modes->addWidget(makeRadioGroup(owner, "Площадь сечения",
-                                    {{kSectionWidthThickness, "Ширина и толщ. серд."},
-                                     {kSectionDiameter, "Диаметр серд."},
-                                     {kSectionArea, "Площадь серд."}}));
-    modes->addWidget(makeRadioGroup(owner, "Ед.Изм.", unitRadios({kCoreUnitMm, kCoreUnitCm, kCoreUnitM}, coredLengths())));
+    modes->addWidget(makeRadioGroup(owner, QV_TR("Длина магн. пути"),
+                                    {{kPathLength, QV_TR("Длина магн. пути")},
+                                     {kPathDiameter, QV_TR("Средн. диам. серд.")},
+                                     {kPathKnownAl, QV_TR("Известно Al серд.")}}));
+    modes->addWidget(makeRadioGroup(owner, QV_TR("Площадь сечения"),
+                                    {{kSectionWidthThickness, QV_TR("Ширина и толщ. серд.")},
+                                     {kSectionDiameter, QV_TR("Диаметр серд.")},
+                                     {kSectionArea, QV_TR("Площадь серд.")}}));
+    modes->addWidget(
+        makeRadioGroup(owner, QV_TR("Ед.Изм."), unitRadios({kCoreUnitMm, kCoreUnitCm, kCoreUnitM}, coredLengths())));
 
     auto* fields = new QGridLayout;
     int row = 0;
@@ -124,10 +127,10 @@ QGroupBox* makeCoredGroup(QObject* owner) {
         ++row;
         return edit;
     };
-    add(namedLabel(kMuLabel, "Отн. магн. прон. серд."), kMu);
-    add(makeLabel("Макс. магн. инд. Bmax (mT)"), kBmax);
-    add(makeLabel("Число витков"), kCoreTurns);
-    add(namedLabel(kGapLabel, "Зазор"), kGap);
+    add(namedLabel(kMuLabel, QV_TR("Отн. магн. прон. серд.")), kMu);
+    add(makeLabel(QV_TR("Макс. магн. инд. Bmax (mT)")), kBmax);
+    add(makeLabel(QV_TR("Число витков")), kCoreTurns);
+    add(namedLabel(kGapLabel, QV_TR("Зазор")), kGap);
     add(namedLabel(kQ0Label), kQ0);
     QLineEdit* q1 = add(namedLabel(kQ1Label), kQ1);
     add(namedLabel(kQ2Label), kQ2);
@@ -147,11 +150,11 @@ QGroupBox* makeCoredGroup(QObject* owner) {
 
     auto* standard = new QGridLayout;
     QComboBox* materials = makeCombo(kMaterials, {});
-    standard->addWidget(qv::ui::makeFieldLabel("Стандартные материалы", materials), 0, 0);
+    standard->addWidget(qv::ui::makeFieldLabel(QV_TR("Стандартные материалы"), materials), 0, 0);
     standard->addWidget(materials, 0, 1);
     standard->addWidget(makeButton(kShowFerrites, "Show Ferrites"), 0, 2);
     QComboBox* cores = makeCombo(kCores, {});
-    standard->addWidget(qv::ui::makeFieldLabel("Стандартные сердечники", cores), 1, 0);
+    standard->addWidget(qv::ui::makeFieldLabel(QV_TR("Стандартные сердечники"), cores), 1, 0);
     standard->addWidget(cores, 1, 1);
     standard->addWidget(makeButton(kShowCores, "Show Cores"), 1, 2);
     standard->setColumnStretch(1, 1);
@@ -162,7 +165,7 @@ QGroupBox* makeCoredGroup(QObject* owner) {
     column->addLayout(results);
     column->addLayout(standard);
     column->addStretch(1);
-    return makeGroup("Катушки с сердечником", column);
+    return makeGroup(QV_TR("Катушки с сердечником"), column);
 }
 
 }  // namespace

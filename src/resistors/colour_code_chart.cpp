@@ -1,6 +1,7 @@
 #include "resistors/colour_code_chart.h"
 
 #include "core/text_format.h"
+#include "core/translation.h"
 
 namespace qv::resistors {
 
@@ -47,23 +48,29 @@ std::string temperatureCoefficient(int row) {
 
 const std::array<ColourCodeRow, kColourRows>& colourCodeRows() {
     static const std::array<ColourCodeRow, kColourRows> rows = {{
-        {"Черный (0)", {0, 0, 0}, {255, 255, 255}},
-        {"Коричневый (1)", {153, 51, 0}, {0, 200, 255}},
-        {"Красный (2)", {255, 0, 0}, {0, 255, 255}},
-        {"Оранжевый (3)", {255, 153, 0}, {0, 0, 255}},
-        {"Желтый (4)", {255, 255, 0}, {0, 0, 255}},
-        {"Зеленый (5)", {0, 255, 0}, {0, 0, 255}},
-        {"Синий (6)", {0, 100, 255}, {255, 0, 0}},
-        {"Фиолетовый (7)", {204, 102, 255}, {0, 255, 0}},
-        {"Серый (8)", {150, 150, 150}, {0, 0, 0}},
-        {"Белый (9)", {255, 255, 255}, {0, 0, 0}},
-        {"Золотистый (х0.1)", {167, 143, 0}, {0, 0, 0}},
-        {"Серебристый (х0.01)", {207, 210, 225}, {0, 0, 0}},
+        {QV_TR("Черный (0)"), {0, 0, 0}, {255, 255, 255}},
+        {QV_TR("Коричневый (1)"), {153, 51, 0}, {0, 200, 255}},
+        {QV_TR("Красный (2)"), {255, 0, 0}, {0, 255, 255}},
+        {QV_TR("Оранжевый (3)"), {255, 153, 0}, {0, 0, 255}},
+        {QV_TR("Желтый (4)"), {255, 255, 0}, {0, 0, 255}},
+        {QV_TR("Зеленый (5)"), {0, 255, 0}, {0, 0, 255}},
+        {QV_TR("Синий (6)"), {0, 100, 255}, {255, 0, 0}},
+        {QV_TR("Фиолетовый (7)"), {204, 102, 255}, {0, 255, 0}},
+        {QV_TR("Серый (8)"), {150, 150, 150}, {0, 0, 0}},
+        {QV_TR("Белый (9)"), {255, 255, 255}, {0, 0, 0}},
+        {QV_TR("Золотистый (х0.1)"), {167, 143, 0}, {0, 0, 0}},
+        {QV_TR("Серебристый (х0.01)"), {207, 210, 225}, {0, 0, 0}},
     }};
     return rows;
 }
 
-std::string bandHeading(int band) { return format("%d полоса", band + 1); }
+std::string bandHeading(int band) {
+    // The number stands where the heading's language puts it.
+    std::string heading = translated(QV_TR("%1 полоса"));
+    const size_t at = heading.find("%1");
+    if (at != std::string::npos) heading.replace(at, 2, std::to_string(band + 1));
+    return heading;
+}
 
 int colourCodeCellId(int band, int row) {
     if (!inGrid(band, row)) return 0;

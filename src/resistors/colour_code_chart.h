@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/translation.h"
+
 namespace qv::resistors {
 
 namespace colour_code_ids {
@@ -18,12 +20,12 @@ inline constexpr int kScheme6 = 1504;
 }  // namespace colour_code_ids
 
 namespace colour_code_captions {
-inline const char* const kCaption = "Цветовая кодировка резисторов";
-inline const char* const kSchemeGroup = "Кол-во полос";
-inline const char* const kSchemes[3] = {"3 и 4 полосы", "5 полос", "6 полос"};
+inline const char* const kCaption = QV_TR("Цветовая кодировка резисторов");
+inline const char* const kSchemeGroup = QV_TR("Кол-во полос");
+inline const char* const kSchemes[3] = {QV_TR("3 и 4 полосы"), QV_TR("5 полос"), QV_TR("6 полос")};
 inline const char* const kNote =
-    "Обычно метки смещены к тому краю, с которого начинается считывание. Иногда, когда это не сделано, первая метка "
-    "шире остальных.\nЕсли нет 4 полосы - точность 20%";
+    QV_TR("Обычно метки смещены к тому краю, с которого начинается считывание. Иногда, когда это не сделано, первая метка "
+          "шире остальных.\nЕсли нет 4 полосы - точность 20%");
 }  // namespace colour_code_captions
 
 inline constexpr int kColourRows = 12;
@@ -44,7 +46,7 @@ struct ColourCodeRow {
 
 // The colours, black (0) to silver (11).
 const std::array<ColourCodeRow, kColourRows>& colourCodeRows();
-// "1 полоса" ... "6 полоса".
+// "1 полоса" ... "6 полоса", in the language shown.
 std::string bandHeading(int band);
 
 // The control id of the cell of band (0 to 5) and row (0 to 11); 0 where the

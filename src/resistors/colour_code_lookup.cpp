@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/number_reader.h"
+#include "core/translation.h"
 #include "resistors/standard_series.h"
 
 namespace qv::resistors {
@@ -22,9 +23,9 @@ bool inSeries(int seriesIndex, double mantissa) {
     return false;
 }
 
-// "Желтый (4)" is "Желтый".
+// "Желтый (4)" is "Желтый", in the language shown.
 std::string colourWord(int row) {
-    const std::string caption = colourCodeRows()[static_cast<size_t>(row)].caption;
+    const std::string caption = translated(colourCodeRows()[static_cast<size_t>(row)].caption);
     const size_t bracket = caption.find(" (");
     return bracket == std::string::npos ? caption : caption.substr(0, bracket);
 }
@@ -47,7 +48,7 @@ const std::vector<ToleranceChoice>& colourCodeTolerances() {
 
 const FieldCatalogue& colourCodeLookupCatalogue() {
     static const FieldCatalogue catalogue =
-        FieldCatalogue().fixed(kLookupValueField, DisplayUnit::decimal(Quantity::Resistance, "Ом", 0));
+        FieldCatalogue().fixed(kLookupValueField, DisplayUnit::decimal(Quantity::Resistance, QV_TR("Ом"), 0));
     return catalogue;
 }
 

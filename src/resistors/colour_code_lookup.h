@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/field_catalogue.h"
+#include "core/translation.h"
 #include "resistors/colour_code_chart.h"
 
 namespace qv::resistors {
@@ -39,11 +40,11 @@ struct ColourCodeLookup {
 };
 
 namespace colour_lookup_messages {
-inline const char* const kNotANumber = "Введите сопротивление: 4700, 4.7k или 4k7";
-inline const char* const kOutOfRange = "Такое сопротивление цветом не кодируется";
-inline const char* const kNotInE24 = "Значение не из ряда E24";
-inline const char* const kNotInE24OrE96 = "Значение не из рядов E24 и E96";
-inline const char* const kNoSuchTolerance = "Такого допуска нет в этой маркировке";
+inline const char* const kNotANumber = QV_TR("Введите сопротивление: 4700, 4.7k или 4k7");
+inline const char* const kOutOfRange = QV_TR("Такое сопротивление цветом не кодируется");
+inline const char* const kNotInE24 = QV_TR("Значение не из ряда E24");
+inline const char* const kNotInE24OrE96 = QV_TR("Значение не из рядов E24 и E96");
+inline const char* const kNoSuchTolerance = QV_TR("Такого допуска нет в этой маркировке");
 }  // namespace colour_lookup_messages
 
 // The value field of the look-up, and its entry of the field catalogue: a

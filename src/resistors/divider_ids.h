@@ -2,6 +2,8 @@
 // Control ids, captions and messages of the "VoltDivider" tab: the divider
 // itself, the series selector and list, and the composite-resistance group.
 
+#include "core/translation.h"
+
 namespace qv::resistors {
 
 namespace divider_ids {
@@ -69,10 +71,10 @@ inline constexpr int kSecond = 1;
 
 namespace divider_texts {
 inline const char* const kNote = "* R1 and R2 fixed. Must be set U0 (or U1). Calc K and U1(U0)";
-inline const char* const kDividerListTitle = "Оптимизация делителя";
-inline const char* const kParallelListTitle = "Параллельное соединение";
-inline const char* const kSerialListTitle = "Последовательное соединение";
-inline const char* const kErrorHeading = "Ошибка (%)";
+inline const char* const kDividerListTitle = QV_TR("Оптимизация делителя");
+inline const char* const kParallelListTitle = QV_TR("Параллельное соединение");
+inline const char* const kSerialListTitle = QV_TR("Последовательное соединение");
+inline const char* const kErrorHeading = QV_TR("Ошибка (%)");
 inline const char* const kR1Heading = "R1";
 inline const char* const kR2Heading = "R2";
 inline const char* const kCopyToR1 = "CopyToR1";

@@ -7,6 +7,7 @@
 #include "core/state_table.h"
 #include "core/text_format.h"
 #include "core/text_parse.h"
+#include "core/translation.h"
 #include "resistors/divider_optimizer.h"
 #include "resistors/standard_series.h"
 
@@ -33,11 +34,11 @@ std::vector<int> allModeResults() {
 
 // Resistances in ohms and voltages in volts; the ratio and the errors have no unit.
 FieldCatalogue dividerCatalogue() {
-    const DisplayUnit ohms = DisplayUnit::decimal(Quantity::Resistance, "Ом", 0);
+    const DisplayUnit ohms = DisplayUnit::decimal(Quantity::Resistance, QV_TR("Ом"), 0);
     FieldCatalogue c;
     for (int id : {kR1, kR2, kSum}) c.fixed(id, ohms, true);
     c.plain(kK).plain(kInverseK);
-    for (int id : {kU0, kU1}) c.fixed(id, DisplayUnit::decimal(Quantity::Voltage, "В", 0), true);
+    for (int id : {kU0, kU1}) c.fixed(id, DisplayUnit::decimal(Quantity::Voltage, QV_TR("В"), 0), true);
     for (int id : {kRInput, kROutput, kRNeeded, kR1Par, kR2Par, kParResult, kR1Ser, kR2Ser, kSerResult})
         c.fixed(id, ohms, true);
     for (int id : {kKError, kU1Error, kU0Error, kParError, kSerError}) c.plain(id);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/text_format.h"
+#include "core/translation.h"
 
 namespace qv::resistors {
 
@@ -98,13 +99,13 @@ std::string noiseText(double value, NoiseQuantity quantity) {
     struct Prefix {
         double lowestExponent;  // the rows hold integer parts of log10 down to this one
         double factor;
-        const char* voltageFormat;
-        const char* currentFormat;
+        const char* voltageUnit;
+        const char* currentUnit;
     };
     static const Prefix kPrefixes[] = {
-        {1, 1, "%6.2f В", "%6.2f А"},         {-2, 1e3, "%6.2f мВ", "%6.2f мА"},
-        {-5, 1e6, "%6.2f мкВ", "%6.2f мкА"},  {-8, 1e9, "%6.2f нВ", "%6.2f нА"},
-        {-11, 1e12, "%6.2f пВ", "%6.2f пА"},  {-HUGE_VAL, 1e15, "%6.2f фВ", "%6.2f фА"},
+        {1, 1, QV_TR("В"), QV_TR("А")},         {-2, 1e3, QV_TR("мВ"), QV_TR("мА")},
+        {-5, 1e6, QV_TR("мкВ"), QV_TR("мкА")},  {-8, 1e9, QV_TR("нВ"), QV_TR("нА")},
+        {-11, 1e12, QV_TR("пВ"), QV_TR("пА")},  {-HUGE_VAL, 1e15, QV_TR("фВ"), QV_TR("фА")},
     };
     // The exponent stays a double: log10 of 0 or of an infinite value is not
     // a number an integer can hold. A value that is not a number takes the first row.
@@ -114,8 +115,8 @@ std::string noiseText(double value, NoiseQuantity quantity) {
         row = &prefix;
         if (!(exponent < prefix.lowestExponent)) break;
     }
-    const char* fmt = quantity == NoiseQuantity::Voltage ? row->voltageFormat : row->currentFormat;
-    return formatDouble(fmt, value * row->factor);
+    const char* unit = quantity == NoiseQuantity::Voltage ? row->voltageUnit : row->currentUnit;
+    return withUnit(formatDouble("%6.2f", value * row->factor), unit);
 }
 
 }  // namespace qv::resistors

@@ -1,6 +1,8 @@
 #pragma once
 // Control ids, captions and the message of the "Res" tab.
 
+#include "core/translation.h"
+
 namespace qv::resistors {
 
 namespace res_ids {
@@ -73,35 +75,35 @@ inline const char* const kErrorData = "Error Data";
 
 namespace res_captions {
 inline const char* const kCalculate = "Calculate";
-inline const char* const kFormulas = "Формулы";
-inline const char* const kColourCode = "Цвет. кодировка";
+inline const char* const kFormulas = QV_TR("Формулы");
+inline const char* const kColourCode = QV_TR("Цвет. кодировка");
 
-inline const char* const kSerParGroup = "Последовательное и параллельное соединение";
-inline const char* const kRser = "Эквив. Rser";
-inline const char* const kRpar = "Эквив. Rpar";
+inline const char* const kSerParGroup = QV_TR("Последовательное и параллельное соединение");
+inline const char* const kRser = QV_TR("Эквив. Rser");
+inline const char* const kRpar = QV_TR("Эквив. Rpar");
 inline const char* const kSerParModes[3] = {"R1,R2->Rser,Rpar", "R1,Rser->R2", "R1,Rpar->R2"};
 
-inline const char* const kDeltaStarGroup = "Треугольник - звезда";
-inline const char* const kTriangle = "Треугольник";
-inline const char* const kStar = "Звезда";
+inline const char* const kDeltaStarGroup = QV_TR("Треугольник - звезда");
+inline const char* const kTriangle = QV_TR("Треугольник");
+inline const char* const kStar = QV_TR("Звезда");
 inline const char* const kDeltaToStar = "-->";
 inline const char* const kStarToDelta = "<--";
 
-inline const char* const kConductanceGroup = "Проводимость";
-inline const char* const kResistance = "Сопротивление (Ом,кОм,МОм)";
-inline const char* const kConductance = "Проводимость (сим, мсим, мксим)";
+inline const char* const kConductanceGroup = QV_TR("Проводимость");
+inline const char* const kResistance = QV_TR("Сопротивление (Ом,кОм,МОм)");
+inline const char* const kConductance = QV_TR("Проводимость (сим, мсим, мксим)");
 
-inline const char* const kOhmGroup = "Закон Ома и мощность";
+inline const char* const kOhmGroup = QV_TR("Закон Ома и мощность");
 inline const char* const kOhmFields[4] = {"R (ohm)", "U (volt)", "I (ampere)", "Pow (watt)"};
 inline const char* const kOhmModes[6] = {"U, I --> R, Pow", "R, U --> I, Pow", "R, I --> U, Pow",
                                          "R, Pow --> U, I", "Pow, U --> R, I", "Pow, I --> R, U"};
 
-inline const char* const kNoiseGroup = "Тепловой шум резистора";
-inline const char* const kNoiseR = "Сопротивление";
-inline const char* const kNoiseT = "Температура";
-inline const char* const kNoiseBand = "Полоса частот";
-inline const char* const kNoiseVoltage = "Напряжение шума";
-inline const char* const kNoiseCurrent = "Ток шума";
+inline const char* const kNoiseGroup = QV_TR("Тепловой шум резистора");
+inline const char* const kNoiseR = QV_TR("Сопротивление");
+inline const char* const kNoiseT = QV_TR("Температура");
+inline const char* const kNoiseBand = QV_TR("Полоса частот");
+inline const char* const kNoiseVoltage = QV_TR("Напряжение шума");
+inline const char* const kNoiseCurrent = QV_TR("Ток шума");
 }  // namespace res_captions
 
 }  // namespace qv::resistors

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/state_table.h"
+#include "core/translation.h"
 #include "resistors/res_units.h"
 
 namespace qv::resistors {
@@ -54,12 +55,12 @@ DisplayUnit fixedUnit(Quantity quantity, const char* symbol) { return DisplayUni
 
 ResModel::ResModel(PageHost& host) : host_(host) {
     // Resistances in ohms; the Ohm's-law fields in the units their labels name.
-    const DisplayUnit ohms = fixedUnit(Quantity::Resistance, "Ом");
+    const DisplayUnit ohms = fixedUnit(Quantity::Resistance, QV_TR("Ом"));
     for (int id : {kSerParR1, kSerParR2, kSerParRser, kSerParRpar, kTriangleR1, kTriangleR2, kTriangleR3, kStarR1,
                    kStarR2, kStarR3})
         catalogue_.fixed(id, ohms, true);
     catalogue_.fixed(kResistance, ohms)
-        .fixed(kConductance, fixedUnit(Quantity::Conductance, "См"), true)
+        .fixed(kConductance, fixedUnit(Quantity::Conductance, QV_TR("См")), true)
         .fixed(kOhmR, fixedUnit(Quantity::Resistance, "ohm"))
         .fixed(kOhmU, fixedUnit(Quantity::Voltage, "volt"))
         .fixed(kOhmI, fixedUnit(Quantity::Current, "ampere"))

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/translation.h"
 #include "resistors/res_units.h"
 #include "ui/page_widgets.h"
 #include "ui/svg_picture.h"
@@ -161,10 +162,10 @@ QGroupBox* noiseSection(TabOrder& visit) {
         ++noiseRow;
     }
     noiseGrid->addWidget(visit(qv::ui::makeButton(kNoiseCalculate, captions::kCalculate)), 0, 3, Qt::AlignLeft);
-    QLineEdit* noiseVoltage = visit(qv::ui::makeEdit(kNoiseVoltage, true, "10000.00 мкВ"));
+    QLineEdit* noiseVoltage = visit(qv::ui::makeEdit(kNoiseVoltage, true, withUnit("10000.00", QV_TR("мкВ"))));
     noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseVoltage, noiseVoltage), 1, 3);
     noiseGrid->addWidget(noiseVoltage, 1, 4);
-    QLineEdit* noiseCurrent = visit(qv::ui::makeEdit(kNoiseCurrent, true, "10000.00 мкА"));
+    QLineEdit* noiseCurrent = visit(qv::ui::makeEdit(kNoiseCurrent, true, withUnit("10000.00", QV_TR("мкА"))));
     noiseGrid->addWidget(qv::ui::makeFieldLabel(captions::kNoiseCurrent, noiseCurrent), 2, 3);
     noiseGrid->addWidget(noiseCurrent, 2, 4);
     noiseGrid->setColumnMinimumWidth(3, 0);

@@ -1,6 +1,8 @@
 #pragma once
 // Control ids, messages and captions of the "Wire" tab, shared by its model and its page.
 
+#include "core/translation.h"
+
 namespace qv::resistors {
 
 namespace wire_ids {
@@ -51,29 +53,29 @@ inline const char* const kResistanceNotPositive = "R<=0";
 }  // namespace wire_messages
 
 namespace wire_captions {
-inline const char* const kWireGroup = "Провод";
-inline const char* const kMaterial = "Материал";
-inline const char* const kCalculationType = "Тип расчета";
-inline const char* const kCrossSection = "Сечение провода (S)";
-inline const char* const kLength = "Длина провода (L)";
-inline const char* const kResistance = "Сопротивление провода (R)";
-inline const char* const kTemperature = "Температура (С)";
+inline const char* const kWireGroup = QV_TR("Провод");
+inline const char* const kMaterial = QV_TR("Материал");
+inline const char* const kCalculationType = QV_TR("Тип расчета");
+inline const char* const kCrossSection = QV_TR("Сечение провода (S)");
+inline const char* const kLength = QV_TR("Длина провода (L)");
+inline const char* const kResistance = QV_TR("Сопротивление провода (R)");
+inline const char* const kTemperature = QV_TR("Температура (С)");
 inline const char* const kCalculate = "Calculate";
-inline const char* const kFormulas = "Формулы";
-inline const char* const kDensityGroup = "Допустимый ток";
-inline const char* const kCurrentDensity = "Плотность тока (А/мм^2)";
-inline const char* const kMaxCurrent = "Макс. ток (А)";
-inline const char* const kElectricalGroup = "Ток, напряжение, мощность";
-inline const char* const kCurrent = "Ток (А)";
-inline const char* const kVoltage = "Напряж. U (В)";
-inline const char* const kPower = "Мощн. P (Вт)";
+inline const char* const kFormulas = QV_TR("Формулы");
+inline const char* const kDensityGroup = QV_TR("Допустимый ток");
+inline const char* const kCurrentDensity = QV_TR("Плотность тока (А/мм^2)");
+inline const char* const kMaxCurrent = QV_TR("Макс. ток (А)");
+inline const char* const kElectricalGroup = QV_TR("Ток, напряжение, мощность");
+inline const char* const kCurrent = QV_TR("Ток (А)");
+inline const char* const kVoltage = QV_TR("Напряж. U (В)");
+inline const char* const kPower = QV_TR("Мощн. P (Вт)");
 inline const char* const kGivenRadio = "Radio1";
-inline const char* const kDeriveR = "Рассчитать R по доп. параметрам";
-inline const char* const kPulseGroup = "Импульс тока";
-inline const char* const kPulseDuration = "Длительность импульса";
-inline const char* const kPulseEnergy = "Энергия E (Дж)";
-inline const char* const kTemperatureRise = "Нагрев dT (град.) *";
-inline const char* const kHeatNote = "* - с учетом только теплоемкости\n     провода, без теплопередачи";
+inline const char* const kDeriveR = QV_TR("Рассчитать R по доп. параметрам");
+inline const char* const kPulseGroup = QV_TR("Импульс тока");
+inline const char* const kPulseDuration = QV_TR("Длительность импульса");
+inline const char* const kPulseEnergy = QV_TR("Энергия E (Дж)");
+inline const char* const kTemperatureRise = QV_TR("Нагрев dT (град.) *");
+inline const char* const kHeatNote = QV_TR("* - с учетом только теплоемкости\n     провода, без теплопередачи");
 }  // namespace wire_captions
 
 }  // namespace qv::resistors

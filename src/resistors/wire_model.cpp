@@ -6,6 +6,7 @@
 #include "core/state_table.h"
 #include "core/table_items.h"
 #include "core/text_format.h"
+#include "core/translation.h"
 #include "resistors/wire_calc.h"
 
 namespace qv::resistors {
@@ -65,23 +66,26 @@ const std::vector<int> kElectricalResults = {kCurrent, kVoltage, kPower, kPulseE
 FieldCatalogue wireCatalogue() {
     FieldCatalogue c;
     c.selected(kCrossSection, kCrossSectionKind,
-               {DisplayUnit::decimal(Quantity::Length, "мм", -3), DisplayUnit::scaled(Quantity::Length, "дюйм", 0.0254),
-                DisplayUnit::decimal(Quantity::Area, "мм^2", -6), DisplayUnit::scaled(Quantity::Other, "AWG", 1)})
+               {DisplayUnit::decimal(Quantity::Length, QV_TR("мм"), -3),
+                DisplayUnit::scaled(Quantity::Length, QV_TR("дюйм"), 0.0254),
+                DisplayUnit::decimal(Quantity::Area, QV_TR("мм^2"), -6), DisplayUnit::scaled(Quantity::Other, "AWG", 1)})
         .selected(kLength, kLengthUnit,
-                  {DisplayUnit::decimal(Quantity::Length, "мм", -3), DisplayUnit::decimal(Quantity::Length, "см", -2),
-                   DisplayUnit::decimal(Quantity::Length, "м", 0), DisplayUnit::decimal(Quantity::Length, "км", 3),
-                   DisplayUnit::scaled(Quantity::Length, "дюйм", 0.0254),
-                   DisplayUnit::scaled(Quantity::Length, "фут", 0.3048)})
+                  {DisplayUnit::decimal(Quantity::Length, QV_TR("мм"), -3),
+                   DisplayUnit::decimal(Quantity::Length, QV_TR("см"), -2),
+                   DisplayUnit::decimal(Quantity::Length, QV_TR("м"), 0),
+                   DisplayUnit::decimal(Quantity::Length, QV_TR("км"), 3),
+                   DisplayUnit::scaled(Quantity::Length, QV_TR("дюйм"), 0.0254),
+                   DisplayUnit::scaled(Quantity::Length, QV_TR("фут"), 0.3048)})
         .selected(kResistance, kResistanceUnit, unitSeries(Quantity::Resistance, resistanceScale().captions(), -3))
-        .fixed(kTemperature, DisplayUnit::scaled(Quantity::Other, "С", 1))
-        .fixed(kCurrentDensity, DisplayUnit::scaled(Quantity::Other, "А/мм^2", 1))
-        .fixed(kMaxCurrent, DisplayUnit::decimal(Quantity::Current, "А", 0))
-        .fixed(kCurrent, DisplayUnit::decimal(Quantity::Current, "А", 0))
-        .fixed(kVoltage, DisplayUnit::decimal(Quantity::Voltage, "В", 0))
-        .fixed(kPower, DisplayUnit::decimal(Quantity::Power, "Вт", 0))
+        .fixed(kTemperature, DisplayUnit::scaled(Quantity::Other, QV_TR("С"), 1))
+        .fixed(kCurrentDensity, DisplayUnit::scaled(Quantity::Other, QV_TR("А/мм^2"), 1))
+        .fixed(kMaxCurrent, DisplayUnit::decimal(Quantity::Current, QV_TR("А"), 0))
+        .fixed(kCurrent, DisplayUnit::decimal(Quantity::Current, QV_TR("А"), 0))
+        .fixed(kVoltage, DisplayUnit::decimal(Quantity::Voltage, QV_TR("В"), 0))
+        .fixed(kPower, DisplayUnit::decimal(Quantity::Power, QV_TR("Вт"), 0))
         .selected(kPulseDuration, kPulseUnit, unitSeries(Quantity::Time, pulseScale().captions(), -9))
-        .fixed(kPulseEnergy, DisplayUnit::scaled(Quantity::Other, "Дж", 1))
-        .fixed(kTemperatureRise, DisplayUnit::scaled(Quantity::Other, "град", 1));
+        .fixed(kPulseEnergy, DisplayUnit::scaled(Quantity::Other, QV_TR("Дж"), 1))
+        .fixed(kTemperatureRise, DisplayUnit::scaled(Quantity::Other, QV_TR("град"), 1));
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/table_items.h"
+#include "core/translation.h"
 #include "core/unit_selector.h"
 
 namespace qv::resistors {
@@ -25,39 +26,40 @@ double areaFromDiameter(double diameterMm) { return kPi * diameterMm * diameterM
 
 const UnitScale& crossSectionScale() {
     static const UnitScale scale = UnitScale::items({
-        UnitItem::times("Диаметр: мм", 1),
-        UnitItem::times("Диаметр: дюйм", 25.4),
-        UnitItem::converted("Площадь: мм^2", diameterFromArea, areaFromDiameter),
-        UnitItem::converted("Площадь: AWG(USA)", diameterFromAwg, awgFromDiameter),
+        UnitItem::times(QV_TR("Диаметр: мм"), 1),
+        UnitItem::times(QV_TR("Диаметр: дюйм"), 25.4),
+        UnitItem::converted(QV_TR("Площадь: мм^2"), diameterFromArea, areaFromDiameter),
+        UnitItem::converted(QV_TR("Площадь: AWG(USA)"), diameterFromAwg, awgFromDiameter),
     });
     return scale;
 }
 
 const UnitScale& lengthScale() {
     static const UnitScale scale = UnitScale::items({
-        UnitItem::dividedBy("мм", 1000),
-        UnitItem::dividedBy("см", 100),
-        UnitItem::times("м", 1),
-        UnitItem::times("км", 1000),
-        UnitItem::times("дюйм", 0.0254),
-        UnitItem::times("фут", 0.3048),
+        UnitItem::dividedBy(QV_TR("мм"), 1000),
+        UnitItem::dividedBy(QV_TR("см"), 100),
+        UnitItem::times(QV_TR("м"), 1),
+        UnitItem::times(QV_TR("км"), 1000),
+        UnitItem::times(QV_TR("дюйм"), 0.0254),
+        UnitItem::times(QV_TR("фут"), 0.3048),
     });
     return scale;
 }
 
 const UnitScale& resistanceScale() {
     static const UnitScale scale = UnitScale::items({
-        UnitItem::dividedBy("мОм", 1000),
-        UnitItem::times("Ом", 1),
-        UnitItem::times("кОм", 1000),
-        UnitItem::times("МОм", 1e6),
+        UnitItem::dividedBy(QV_TR("мОм"), 1000),
+        UnitItem::times(QV_TR("Ом"), 1),
+        UnitItem::times(QV_TR("кОм"), 1000),
+        UnitItem::times(QV_TR("МОм"), 1e6),
     });
     return scale;
 }
 
 const UnitScale& pulseScale() {
     // Item i: 10^(3i - 9) s.
-    static const UnitScale scale = UnitScale::powersOf1000({"нсек", "мксек", "мсек", "сек"}, -3);
+    static const UnitScale scale =
+        UnitScale::powersOf1000({QV_TR("нсек"), QV_TR("мксек"), QV_TR("мсек"), QV_TR("сек")}, -3);
     return scale;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/unit_scale.h"
+#include "core/translation.h"
 
 namespace qv::resistors {
 
@@ -19,12 +20,12 @@ struct WireMaterial {
 };
 
 inline constexpr WireMaterial kWireMaterials[] = {
-    {"Медь", 1.75e-8, 0.0039, 8.93, 0.385},
-    {"Алюминий", 2.8e-8, 0.0049, 2.71, 0.896},
-    {"Никель", 1e-7, 0.005, 8.9, 0.448},
-    {"Константан", 4.8e-7, 1e-5, 8.88, 0.41},
-    {"Манганин", 4.5e-7, 3e-5, 8.5, 0.407},
-    {"Нихром", 1.05e-6, 0.0002, 8.5, 0.46},
+    {QV_TR("Медь"), 1.75e-8, 0.0039, 8.93, 0.385},
+    {QV_TR("Алюминий"), 2.8e-8, 0.0049, 2.71, 0.896},
+    {QV_TR("Никель"), 1e-7, 0.005, 8.9, 0.448},
+    {QV_TR("Константан"), 4.8e-7, 1e-5, 8.88, 0.41},
+    {QV_TR("Манганин"), 4.5e-7, 3e-5, 8.5, 0.407},
+    {QV_TR("Нихром"), 1.05e-6, 0.0002, 8.5, 0.46},
 };
 
 // The material of a combo index; the first one for an index outside the table.
@@ -48,9 +49,9 @@ enum class GivenQuantity { Current, Voltage, Power };
 enum class DerivePair { CurrentVoltage, CurrentPower, PowerVoltage };
 
 inline constexpr std::array<const char*, 3> kCalculationTypeItems = {
-    "Длина,Сечение->Сопрот.", "Длина,Сопрот.->Сечение", "Сечение,Сопрот.->Длина"};
-inline constexpr std::array<const char*, 3> kDerivePairItems = {"Ток,Напряжение", "Ток,Мощность",
-                                                                "Мощность,Напряжение"};
+    QV_TR("Длина,Сечение->Сопрот."), QV_TR("Длина,Сопрот.->Сечение"), QV_TR("Сечение,Сопрот.->Длина")};
+inline constexpr std::array<const char*, 3> kDerivePairItems = {QV_TR("Ток,Напряжение"), QV_TR("Ток,Мощность"),
+                                                                QV_TR("Мощность,Напряжение")};
 
 // The modes of combo or radio indices; an index outside is the first mode.
 CalculationType calculationTypeOf(int index);

@@ -1,4 +1,5 @@
 #include "resonance/complex_model.h"
+#include "core/translation.h"
 
 #include <cmath>
 #include <limits>
@@ -132,7 +133,7 @@ ComplexModel::ComplexModel(PageHost& host) : host_(host) {
         .selected(kL, kUnitL, selectorUnits(UnitKind::Inductance))
         .selected(kC, kUnitC, selectorUnits(UnitKind::Capacitance))
         .selected(kF, kUnitF, selectorUnits(UnitKind::Frequency))
-        .fixed(kOmega, DisplayUnit::decimal(Quantity::Other, "рад/с", 0), true)
+        .fixed(kOmega, DisplayUnit::decimal(Quantity::Other, QV_TR("рад/с"), 0), true)
         .selected({kZ0Re, kZ0Im, kZ0Mod, kZ1Re, kZ1Im, kZ2Re, kZ2Im, kZ3Re, kZ3Im}, kUnitR, resistance)
         .selected(kZ0Phase, kPhaseRadios, phaseUnits(), true);
     exchange_.useCatalogue(catalogue_);

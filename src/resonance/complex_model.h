@@ -19,6 +19,7 @@
 #include "core/form.h"
 #include "core/page_host.h"
 #include "core/page_model.h"
+#include "core/translation.h"
 
 namespace qv::resonance {
 
@@ -89,7 +90,7 @@ inline constexpr int kRight = 242;
 // Captions of the tab's selectors and buttons.
 namespace complex_texts {
 inline const std::vector<std::string> kLcModes = {"LR ser", "LR par", "CR ser", "CR par"};
-inline const std::vector<std::string> kZ0Modes = {"Re;Im", "|Z|;Фаза"};
+inline const std::vector<std::string> kZ0Modes = {"Re;Im", QV_TR("|Z|;Фаза")};
 inline const std::vector<std::string> kOperations = {"Z1 + Z2 (ser)", "Z1 - Z2", "Z1 par  Z2", "Z1 * Z2",
                                                      "Z1 /  Z2"};
 inline const char* const kNotFinite = "--";

@@ -1,4 +1,5 @@
 #include "resonance/complex_page.h"
+#include "core/translation.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -68,7 +69,7 @@ QGroupBox* circuitGroup() {
     }
     grid->addLayout(arrowPair(arrowButton(kToZ0, "-->"), arrowButton(kFromZ0, "<--")), 3, 2, 4, 1);
     const std::pair<const char*, int> z0[] = {
-        {"Z0 Re", kZ0Re}, {"Z0 Im", kZ0Im}, {"|Z0|", kZ0Mod}, {"Фаза напряж.", kZ0Phase}};
+        {"Z0 Re", kZ0Re}, {"Z0 Im", kZ0Im}, {"|Z0|", kZ0Mod}, {QV_TR("Фаза напряж."), kZ0Phase}};
     for (int i = 0; i < 4; ++i) {
         QLineEdit* edit = qv::ui::makeEdit(z0[i].second);
         grid->addWidget(qv::ui::makeFieldLabel(z0[i].first, edit), 3 + i, 3);
@@ -160,10 +161,10 @@ QGroupBox* unitsGroup(QWidget* owner) {
     }
     auto* phaseButtons = new QButtonGroup(owner);
     row->addSpacing(12);
-    row->addWidget(qv::ui::makeLabel("Фаза"));
+    row->addWidget(qv::ui::makeLabel(QV_TR("Фаза")));
     row->addWidget(qv::ui::makeRadio(kRadians, kRadiansCaption, phaseButtons));
     row->addWidget(qv::ui::makeRadio(kDegrees, kDegreesCaption, phaseButtons));
-    return qv::ui::makeGroup("Единицы измерения", row);
+    return qv::ui::makeGroup(QV_TR("Единицы измерения"), row);
 }
 
 }  // namespace

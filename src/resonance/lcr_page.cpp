@@ -1,4 +1,5 @@
 #include "resonance/lcr_page.h"
+#include "core/translation.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -47,11 +48,11 @@ QLayout* pictureColumn(QWidget* page, const LcrPageLayout& layout) {
     phaseRow->addWidget(qv::ui::makeRadio(layout.radians, kRadiansCaption, phaseButtons));
     phaseRow->addWidget(qv::ui::makeRadio(layout.degrees, kDegreesCaption, phaseButtons));
     phaseRow->addStretch(1);
-    phaseRow->addWidget(qv::ui::makeButton(layout.formulas, "Формулы"));
+    phaseRow->addWidget(qv::ui::makeButton(layout.formulas, QV_TR("Формулы")));
 
     auto* column = new QVBoxLayout;
     column->addWidget(picture, 1);
-    column->addWidget(qv::ui::makeLabel("Фаза"));
+    column->addWidget(qv::ui::makeLabel(QV_TR("Фаза")));
     column->addLayout(phaseRow);
     return column;
 }

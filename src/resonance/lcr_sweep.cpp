@@ -3,12 +3,19 @@
 #include <utility>
 
 #include "core/text_format.h"
+#include "core/translation.h"
 #include "core/unit_selector.h"
 
 namespace qv::resonance {
 
 std::string lcrGraphTitle(const char* title, bool logarithmic) {
-    return std::string(title) + (logarithmic ? " Лог. шкала частоты" : " Лин. шкала частоты");
+    return translated(title) + " " +
+           translated(logarithmic ? QV_TR("Лог. шкала частоты") : QV_TR("Лин. шкала частоты"));
+}
+
+void translateGraphTexts(GraphRequest& request) {
+    for (std::string* text : {&request.name1, &request.name2, &request.unitX, &request.unit1, &request.unit2})
+        *text = translated(*text);
 }
 
 SweepColumns<LcrSweepPoint> lcrSweepColumns(const char* ratioName) {
@@ -66,6 +73,7 @@ void showLcrGraph(PageHost& host, const GraphChoice& choice, const LcrSweepConte
     });
     if (!request) return;
     request->title = lcrGraphTitle(choice.title, sweep.logarithmic);
+    translateGraphTexts(*request);
     host.showGraph(*request);
 }
 

@@ -1,4 +1,5 @@
 #include "resonance/lcr_units.h"
+#include "core/translation.h"
 
 #include "core/constants.h"
 #include "core/angles.h"
@@ -34,7 +35,8 @@ std::vector<DisplayUnit> selectorUnits(UnitKind kind) {
 }
 
 std::vector<DisplayUnit> phaseUnits() {
-    return {DisplayUnit::decimal(Quantity::Angle, "рад", 0), DisplayUnit::scaled(Quantity::Angle, "°", kRadiansPerDegree)};
+    return {DisplayUnit::decimal(Quantity::Angle, QV_TR("рад"), 0),
+            DisplayUnit::scaled(Quantity::Angle, "°", kRadiansPerDegree)};
 }
 
 bool readLcrFields(const Exchange& exchange, const Form& form, PageHost& host, LcrUnits& units) {

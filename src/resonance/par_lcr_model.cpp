@@ -1,4 +1,5 @@
 #include "resonance/par_lcr_model.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,12 +38,12 @@ bool isPointResult(int id) { return std::find(kResultIds, kResultIds + kPointRes
 
 // By graph-content radio: |Z| in ohms, the phase in the selected unit, Ic/I0.
 const GraphChoice kGraphChoices[] = {
-    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kLcrModZ, false, CurveUnit::Ohm},
-     {kLcrPhase, true, CurveUnit::Phase}},
-    {"Отнош. Ic/I0 и фаза напряж. на контуре (отн. тока).", "Отношение Ic/I0", "Фаза", {kLcrRatio, false},
-     {kLcrPhase, true, CurveUnit::Phase}},
-    {"Модуль Z и отношение Ic/I0.", "Модуль Z", "Отношение Ic/I0", {kLcrModZ, false, CurveUnit::Ohm},
-     {kLcrRatio, false}},
+    {QV_TR("Модуль Z и фаза напряж. на контуре (отн. тока)."), QV_TR("Модуль Z"), QV_TR("Фаза"),
+     {kLcrModZ, false, CurveUnit::Ohm}, {kLcrPhase, true, CurveUnit::Phase}},
+    {QV_TR("Отнош. Ic/I0 и фаза напряж. на контуре (отн. тока)."), QV_TR("Отношение Ic/I0"), QV_TR("Фаза"),
+     {kLcrRatio, false}, {kLcrPhase, true, CurveUnit::Phase}},
+    {QV_TR("Модуль Z и отношение Ic/I0."), QV_TR("Модуль Z"), QV_TR("Отношение Ic/I0"),
+     {kLcrModZ, false, CurveUnit::Ohm}, {kLcrRatio, false}},
 };
 
 // Read-only states: of L, C, F only the calculated one is read-only (none

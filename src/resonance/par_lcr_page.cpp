@@ -1,4 +1,5 @@
 #include "resonance/par_lcr_page.h"
+#include "core/translation.h"
 
 #include "resonance/lcr_page.h"
 
@@ -14,7 +15,7 @@ ParLcrPage::ParLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
     layout.calculated = {{kCalcL, "L", kL}, {kCalcC, "C", kC}, {kCalcF, "F(F0)", kF}};
     layout.fixed = {{kFixedQ, "Q", kQ}, {kFixedR, "R", kR}};
     layout.calculate = kCalculate;
-    layout.resonanceResults = {{kRho, "Rхар(sqrt(L/C))"}, {kF0, "F0 (fund. freq)"}, {kZmax, "| Zmax |"},
+    layout.resonanceResults = {{kRho, QV_TR("Rхар(sqrt(L/C))")}, {kF0, "F0 (fund. freq)"}, {kZmax, "| Zmax |"},
                                {kFZmax, "F(Zmax)"},       {kFLow, "F low"},          {kFHigh, "F high"}};
     layout.units = lcrUnitChoices(kUnitIds);
     layout.picture = 138;
@@ -30,9 +31,9 @@ ParLcrPage::ParLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
     layout.graphView.points = kPoints;
     layout.graphView.linear = kScaleLin;
     layout.graphView.logarithmic = kScaleLog;
-    layout.graphView.extraRadios = {{kGraphZPhase, "Вывод | Z |  и фазы"},
-                                    {kGraphIcPhase, "Вывод Ic/I0  и фазы"},
-                                    {kGraphZIc, "Вывод | Z |  и Ic/I0"}};
+    layout.graphView.extraRadios = {{kGraphZPhase, QV_TR("Вывод | Z |  и фазы")},
+                                    {kGraphIcPhase, QV_TR("Вывод Ic/I0  и фазы")},
+                                    {kGraphZIc, QV_TR("Вывод | Z |  и Ic/I0")}};
     layout.graphView.showGraph = kShowGraph;
     layout.graphView.createFile = kCreateFile;
     layOutLcrPage(this, layout);

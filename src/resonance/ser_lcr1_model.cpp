@@ -1,4 +1,5 @@
 #include "resonance/ser_lcr1_model.h"
+#include "core/translation.h"
 
 #include <cmath>
 
@@ -84,30 +85,33 @@ constexpr GraphCurve kModU1U0Curve{kValueModU1U0, false};
 constexpr GraphCurve kCurrentModCurve{kValueCurrentMod, false, CurveUnit::AmperePerVolt};
 constexpr GraphCurve kCurrentPhaseCurve{kValueCurrentPhase, true, CurveUnit::Phase};
 const GraphType kGraphTypes[] = {
-    {"ModZ0+PhaseU1", {"Модуль Z и фаза U1(отн. U0)", "Модуль Z", "Фаза U1", kModZ0, kPhaseU1Curve}},
-    {"ModZ0+U1/U0", {"Модуль Z и Отнош. U1/U0", "Модуль Z", "Отношение U1/U0", kModZ0, kModU1U0Curve}},
+    {"ModZ0+PhaseU1",
+     {QV_TR("Модуль Z и фаза U1(отн. U0)"), QV_TR("Модуль Z"), QV_TR("Фаза U1"), kModZ0, kPhaseU1Curve}},
+    {"ModZ0+U1/U0",
+     {QV_TR("Модуль Z и Отнош. U1/U0"), QV_TR("Модуль Z"), QV_TR("Отношение U1/U0"), kModZ0, kModU1U0Curve}},
     {"ModZ0+ModComCur",
-     {"Модуль Z и модуль общего тока", "Модуль Z", "Модуль общего тока", kModZ0, kCurrentModCurve}},
+     {QV_TR("Модуль Z и модуль общего тока"), QV_TR("Модуль Z"), QV_TR("Модуль общего тока"), kModZ0,
+      kCurrentModCurve}},
     {"ModZ0+PhaseComCur(U0)",
-     {"Модуль Z и фаза общего тока (от U0)", "Модуль Z", "Фаза общего тока (от U0)", kModZ0,
+     {QV_TR("Модуль Z и фаза общего тока (от U0)"), QV_TR("Модуль Z"), QV_TR("Фаза общего тока (от U0)"), kModZ0,
       kCurrentPhaseCurve}},
     {"PhaseU1+U1/U0",
-     {"Фаза напряж. U1(отн. U0) и отношение U1/U0", "Фаза U1", "Отношение U1/U0", kPhaseU1Curve,
+     {QV_TR("Фаза напряж. U1(отн. U0) и отношение U1/U0"), QV_TR("Фаза U1"), QV_TR("Отношение U1/U0"), kPhaseU1Curve,
       kModU1U0Curve}},
     {"PhaseU1+ModComCur",
-     {"Фаза напряж. U1(отн. U0) и модуль общего тока", "Фаза U1", "Модуль общего тока", kPhaseU1Curve,
-      kCurrentModCurve}},
+     {QV_TR("Фаза напряж. U1(отн. U0) и модуль общего тока"), QV_TR("Фаза U1"), QV_TR("Модуль общего тока"),
+      kPhaseU1Curve, kCurrentModCurve}},
     {"PhaseU1+PhaseComCur(U0)",
-     {"Фаза напряж. U1(отн. U0) и фаза общего тока (от U0)", "Фаза U1", "Фаза общего тока (от U0)",
+     {QV_TR("Фаза напряж. U1(отн. U0) и фаза общего тока (от U0)"), QV_TR("Фаза U1"), QV_TR("Фаза общего тока (от U0)"),
       kPhaseU1Curve, kCurrentPhaseCurve}},
     {"U1/U0+ModComCur",
-     {"Отношение U1/U0 и модуль общего тока", "Отношение U1/U0", "Модуль общего тока", kModU1U0Curve,
-      kCurrentModCurve}},
+     {QV_TR("Отношение U1/U0 и модуль общего тока"), QV_TR("Отношение U1/U0"), QV_TR("Модуль общего тока"),
+      kModU1U0Curve, kCurrentModCurve}},
     {"U1/U0+PhaseComCur(U0)",
-     {"Отношение U1/U0 и фаза общего тока (от U0)", "Отношение U1/U0", "Фаза общего тока (от U0)",
+     {QV_TR("Отношение U1/U0 и фаза общего тока (от U0)"), QV_TR("Отношение U1/U0"), QV_TR("Фаза общего тока (от U0)"),
       kModU1U0Curve, kCurrentPhaseCurve}},
     {"ModComCur+PhaseComCur",
-     {"Модуль общего тока и фаза общего тока", "Модуль общего тока", "Фаза общего тока (от U0)",
+     {QV_TR("Модуль общего тока и фаза общего тока"), QV_TR("Модуль общего тока"), QV_TR("Фаза общего тока (от U0)"),
       kCurrentModCurve, kCurrentPhaseCurve}},
 };
 
@@ -119,10 +123,13 @@ const GraphChoice& graphChoiceOf(int graphType) {
 }  // namespace
 
 const UnitScale& serLcr1UnitScale(SerLcr1Unit unit) {
-    static const UnitScale inductance = UnitScale::powersOf1000({"нГ", "мкГ", "мГ", "Г"}, -3);
-    static const UnitScale capacitance = UnitScale::powersOf1000({"fF", "pF", "nf", "uF"}, -5);
-    static const UnitScale resistance = UnitScale::powersOf1000({"mOm", "Om", "kOm", "MOm"}, -1);
-    static const UnitScale frequency = UnitScale::powersOf1000({"мГц", "Гц", "кГц", "МГц"}, -1);
+    static const UnitScale inductance =
+        UnitScale::powersOf1000({QV_TR("нГ"), QV_TR("мкГ"), QV_TR("мГ"), QV_TR("Г")}, -3);
+    static const UnitScale capacitance = UnitScale::powersOf1000({"fF", "pF", QV_TR("nf"), QV_TR("uF")}, -5);
+    static const UnitScale resistance =
+        UnitScale::powersOf1000({QV_TR("mOm"), QV_TR("Om"), QV_TR("kOm"), QV_TR("MOm")}, -1);
+    static const UnitScale frequency =
+        UnitScale::powersOf1000({QV_TR("мГц"), QV_TR("Гц"), QV_TR("кГц"), QV_TR("МГц")}, -1);
     switch (unit) {
         case SerLcr1Unit::Inductance: return inductance;
         case SerLcr1Unit::Capacitance: return capacitance;
@@ -142,7 +149,7 @@ SerLcr1Model::SerLcr1Model(PageHost& host) : host_(host) {
         catalogue_.selected(input.edit, selector.combo, selectorUnits(selector.unit), shownBeside);
     }
     catalogue_.selected(kF0, kUnitF, selectorUnits(SerLcr1Unit::Frequency), true)
-        .fixed(ser_lcr1_ids::kModZ0, DisplayUnit::decimal(Quantity::Resistance, "Om", 0), true)
+        .fixed(ser_lcr1_ids::kModZ0, DisplayUnit::decimal(Quantity::Resistance, QV_TR("Om"), 0), true)
         .plain(kModU1U0)
         .plain(kModU2U0)
         .selected({kPhaseU1, kCurrentPhase}, kPhaseUnitControl, phaseUnits(), true)
@@ -239,7 +246,7 @@ void SerLcr1Model::graph() {
     const SerLcr1Circuit chain = circuit();
 
     std::optional<GraphRequest> request =
-        buildGraph(choice, sweep, phGrad_ ? kPhaseDegrees : kPhaseRadians, "Гц", [&chain](double x) {
+        buildGraph(choice, sweep, phGrad_ ? kPhaseDegrees : kPhaseRadians, QV_TR("Гц"), [&chain](double x) {
             const SerLcr1Point p = serLcr1Point(chain, x);
             // A zero divisor, and a value that is not a finite number, fail the point.
             if (!std::isfinite(x) || !p.finite()) return std::optional<GraphValues>();
@@ -258,6 +265,7 @@ void SerLcr1Model::graph() {
         return;
     }
     request->title = lcrGraphTitle(choice.title, sweep.logarithmic);
+    translateGraphTexts(*request);
     host_.showGraph(*request);
 }
 

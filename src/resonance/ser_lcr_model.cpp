@@ -1,4 +1,5 @@
 #include "resonance/ser_lcr_model.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,12 +30,12 @@ const int kResultIds[5] = {kPointImZ, kPointReZ, kPointModZ, kPointPhase, kPoint
 
 // By graph-content radio: |Z| in ohms, the phase in the selected unit, Uc/U0.
 const GraphChoice kGraphChoices[] = {
-    {"Модуль Z и фаза напряж. на контуре (отн. тока).", "Модуль Z", "Фаза", {kLcrModZ, false, CurveUnit::Ohm},
-     {kLcrPhase, true, CurveUnit::Phase}},
-    {"Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока).", "Отношение Uc/U0", "Фаза", {kLcrRatio, false},
-     {kLcrPhase, true, CurveUnit::Phase}},
-    {"Модуль Z и отношение Uc/U0.", "Модуль Z", "Отношение Uc/U0", {kLcrModZ, false, CurveUnit::Ohm},
-     {kLcrRatio, false}},
+    {QV_TR("Модуль Z и фаза напряж. на контуре (отн. тока)."), QV_TR("Модуль Z"), QV_TR("Фаза"),
+     {kLcrModZ, false, CurveUnit::Ohm}, {kLcrPhase, true, CurveUnit::Phase}},
+    {QV_TR("Отнош. Uc/U0 и фаза напряж. на контуре (отн. тока)."), QV_TR("Отношение Uc/U0"), QV_TR("Фаза"),
+     {kLcrRatio, false}, {kLcrPhase, true, CurveUnit::Phase}},
+    {QV_TR("Модуль Z и отношение Uc/U0."), QV_TR("Модуль Z"), QV_TR("Отношение Uc/U0"),
+     {kLcrModZ, false, CurveUnit::Ohm}, {kLcrRatio, false}},
 };
 
 // Read-only states by calculated parameter (L, C, F: only the calculated one

@@ -1,4 +1,5 @@
 #include "resonance/ser_lcr_page.h"
+#include "core/translation.h"
 
 #include "resonance/lcr_page.h"
 
@@ -14,7 +15,7 @@ SerLcrPage::SerLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
     layout.calculated = {{kCalcL, "L", kL}, {kCalcC, "C", kC}, {kCalcF, "F(Freq)", kF}};
     layout.fixed = {{kFixedQ, "Q", kQ}, {kFixedR, "R", kR}, {kFixedDeltaF, "DeltaF", kDeltaF}};
     layout.calculate = kCalculate;
-    layout.resonanceResults = {{kRho, "Rхар(sqrt(L/C))"}};
+    layout.resonanceResults = {{kRho, QV_TR("Rхар(sqrt(L/C))")}};
     layout.units = lcrUnitChoices(kUnitIds);
     layout.picture = 139;
     layout.radians = kRadians;
@@ -29,9 +30,9 @@ SerLcrPage::SerLcrPage(qv::ui::HostFactory& hosts, QWidget* parent)
     layout.graphView.points = kPoints;
     layout.graphView.linear = kScaleLin;
     layout.graphView.logarithmic = kScaleLog;
-    layout.graphView.extraRadios = {{kGraphZPhase, "Вывод | Z |  и фазы"},
-                                    {kGraphUcPhase, "Вывод Uc/U0  и фазы"},
-                                    {kGraphZUc, "Вывод | Z |  и Uc/U0"}};
+    layout.graphView.extraRadios = {{kGraphZPhase, QV_TR("Вывод | Z |  и фазы")},
+                                    {kGraphUcPhase, QV_TR("Вывод Uc/U0  и фазы")},
+                                    {kGraphZUc, QV_TR("Вывод | Z |  и Uc/U0")}};
     layout.graphView.showGraph = kShowGraph;
     layout.graphView.createFile = kCreateFile;
     layOutLcrPage(this, layout);

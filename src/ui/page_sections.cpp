@@ -9,6 +9,7 @@
 
 #include "ui/binder.h"
 #include "ui/page_widgets.h"
+#include "ui/translation.h"
 
 namespace qv::ui {
 
@@ -122,7 +123,7 @@ QLabel* makeSizedUnitLabel(int fieldId, const std::vector<std::string>& symbols)
     QLabel* label = makeUnitLabel(fieldId);
     int widest = 0;
     for (const std::string& symbol : symbols)
-        widest = std::max(widest, label->fontMetrics().horizontalAdvance(QString::fromStdString(symbol)));
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(tr(symbol)));
     label->setMinimumWidth(widest);
     return label;
 }

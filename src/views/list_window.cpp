@@ -108,7 +108,7 @@ void ListWindow::fitColumns() {
     const int cellPadding = 2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
     const int headPadding = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 16;
     for (int c = 0; c < list_->columnCount(); ++c) {
-        int width = headMetrics.horizontalAdvance(QString::fromStdString(columns_[static_cast<size_t>(c)])) + headPadding;
+        int width = headMetrics.horizontalAdvance(ui::tr(columns_[static_cast<size_t>(c)])) + headPadding;
         for (const ListRow& row : rows_)
             if (static_cast<size_t>(c) < row.size())
                 width = std::max(width, cellMetrics.horizontalAdvance(QString::fromStdString(row[c])) + cellPadding);
@@ -191,7 +191,10 @@ void ListWindow::copyText() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool taken = ui::setClipboardText(listCopyText(columns_, selected));
+    // The headings as the window shows them, in the language shown.
+    std::vector<std::string> headings;
+    for (const std::string& heading : columns_) headings.push_back(ui::tr(heading).toStdString());
+    const bool taken = ui::setClipboardText(listCopyText(headings, selected));
     QApplication::restoreOverrideCursor();
     if (!taken) ui::showMessage(this, QStringLiteral("Unable to set Clipboard data"), observer_);
 }

@@ -55,6 +55,15 @@ const char* const kTranslatedTabs[] = {
     "Units",
     "RC цепи",
     "RL цепи",
+    "Res",
+    "Wire",
+    "VoltDivider",
+    "SerLCR",
+    "ParLCR",
+    "SerLCR1",
+    "Complex",
+    "C and L",
+    "Inductors",
     "Geometry",
     "Calc",
 };
@@ -99,6 +108,13 @@ const int kTranslatedFormulas[] = {
     206,
     195,  // RC
     197,  // RL
+    149,  // Res
+    209,  // Wire
+    147,  // SerLCR
+    145,  // ParLCR
+    187,  // C and L, capacitance
+    189,  // C and L, inductance
+    184,  // Inductors
 };
 
 // The help pages translated so far (the others are being rewritten).
@@ -107,6 +123,15 @@ const char* const kTranslatedHelpPages[] = {
     "units",
     "rc",
     "rl",
+    "res",
+    "wire",
+    "divider",
+    "ser_lcr",
+    "par_lcr",
+    "ser_lcr1",
+    "complex",
+    "cand_l",
+    "inductors",
     "input",
     "calc",
     "geometry",
