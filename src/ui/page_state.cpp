@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/exchange.h"
 #include "core/text_parse.h"
 #include "ui/binder.h"
 #include "ui/property_page.h"
@@ -128,8 +129,11 @@ bool editTakes(QWidget* w, const QString& text) {
     return edit->validator()->validate(candidate, pos) != QValidator::Invalid;
 }
 
-void restoreText(QWidget* w, const QString& stored) {
-    if (!typedText(w) || !editTakes(w, stored)) return;
+// Puts a stored text into its field; true when the field's text changed.
+bool restoreText(QWidget* w, const QString& stored) {
+    const std::optional<QString> before = typedText(w);
+    if (!before || !editTakes(w, stored)) return false;
+    if (*before == stored) return false;
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(stored);
         e->setCursorPosition(0);
@@ -137,6 +141,19 @@ void restoreText(QWidget* w, const QString& stored) {
         e->setPlainText(stored);
     } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
         e->setPlainText(stored);
+    }
+    return true;
+}
+
+// The results a page shows when it opens were computed from its defaults, not
+// from the inputs brought back: each read-only number shows the stale mark
+// until the next calculation.
+template <typename Controls>
+void markResultsNotComputed(const Controls& controls) {
+    for (const auto& [id, w] : controls) {
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (!edit || !edit->isReadOnly()) continue;
+        if (parseWholeDouble(edit->text().trimmed().toStdString())) edit->setText(qv::kStaleText);
     }
 }
 
@@ -161,10 +178,11 @@ SettingsGroup takePageState(const PropertyPage& page) {
 void restorePageState(PropertyPage& page, const SettingsGroup& state) {
     if (state.isEmpty()) return;
     const auto controls = controlsInOrder(page);
+    bool broughtBack = false;  // an input or a choice differs from the page's defaults
     const auto restoreTexts = [&] {
         for (const auto& [id, w] : controls) {
             auto it = state.find(QString::number(id));
-            if (it != state.end()) restoreText(w, it.value());
+            if (it != state.end() && restoreText(w, it.value())) broughtBack = true;
         }
     };
     page.runQuietly([&] {
@@ -179,8 +197,10 @@ void restorePageState(PropertyPage& page, const SettingsGroup& state) {
                 if (it != state.end() && restoreChoice(w, it.value(), &page)) changed = true;
             }
             if (!changed) break;
+            broughtBack = true;
         }
         restoreTexts();
+        if (broughtBack) markResultsNotComputed(controls);
     });
 }
 

@@ -146,13 +146,17 @@ TEST(PageState, WhatWasTypedAndChosenComesBackOnAFreshPage) {
     qv::ui::restorePageState(next, state);
     // The unit needs its switch first, and choosing it rewrote the value:
     // both come back as they were left, and the mode's message is not shown.
-    EXPECT_EQ(shown(next), (Shown{"4k7", "250", "42", 3, true, false, true, 2}));
+    // The result the fresh page's defaults gave is not one of these inputs':
+    // it shows the stale mark until the next calculation.
+    EXPECT_EQ(shown(next), (Shown{"4k7", "250", "--", 3, true, false, true, 2}));
     EXPECT_TRUE(hosts.last->messages.empty());
 }
 
 TEST(PageState, AStoredValueThatDoesNotFitLeavesItsControlAtItsDefault) {
     const Shown defaults{"1", "10", "42", 1, false, true, false, 0};
-    const Shown unitsOn{"1", "10", "42", 1, true, true, false, 0};
+    // Where a stored input or choice comes back, the result the defaults gave
+    // shows the stale mark; where nothing comes back it stays.
+    const Shown unitsOn{"1", "10", "--", 1, true, true, false, 0};
     const struct {
         const char* what;
         qv::ui::SettingsGroup state;
@@ -173,7 +177,7 @@ TEST(PageState, AStoredValueThatDoesNotFitLeavesItsControlAtItsDefault) {
         {"a text of two lines", {{"1001", "1\n2"}}, defaults},
         {"a result is not typed into", {{"1003", "7"}}, defaults},
         // A good value beside a damaged one still comes back.
-        {"one good, one damaged", {{"1001", "22"}, {"1030", "x"}}, {"22", "10", "42", 1, false, true, false, 0}},
+        {"one good, one damaged", {{"1001", "22"}, {"1030", "x"}}, {"22", "10", "--", 1, false, true, false, 0}},
     };
     for (const auto& c : cases) {
         qv::testing::FakeHostFactory hosts;
