@@ -8,6 +8,7 @@
 #include "ui/popup_menu.h"
 #include "ui/property_page.h"
 #include "ui/standard_dialogs.h"
+#include "ui/translation.h"
 #include "views/colour_code_window.h"
 #include "views/graph_window.h"
 #include "views/list_window.h"
@@ -33,11 +34,7 @@ std::optional<std::string> QtPageHost::askSaveFileName(const SaveFileRequest& re
 }
 
 void QtPageHost::showGraph(const GraphRequest& request) {
-    // The window shows its title, curve names and unit words in the language shown.
-    GraphRequest shown = request;
-    for (std::string* text : {&shown.title, &shown.name1, &shown.name2, &shown.unitX, &shown.unit1, &shown.unit2})
-        *text = translated(*text);
-    views::GraphWindow window(shown, owner(), observer());
+    views::GraphWindow window(ui::shownGraph(request), owner(), observer());
     ui::runModal(&window, observer());
 }
 

@@ -13,11 +13,6 @@ std::string lcrGraphTitle(const char* title, bool logarithmic) {
            translated(logarithmic ? QV_TR("Лог. шкала частоты") : QV_TR("Лин. шкала частоты"));
 }
 
-void translateGraphTexts(GraphRequest& request) {
-    for (std::string* text : {&request.name1, &request.name2, &request.unitX, &request.unit1, &request.unit2})
-        *text = translated(*text);
-}
-
 SweepColumns<LcrSweepPoint> lcrSweepColumns(const char* ratioName) {
     using P = LcrSweepPoint;
     return {
@@ -73,7 +68,6 @@ void showLcrGraph(PageHost& host, const GraphChoice& choice, const LcrSweepConte
     });
     if (!request) return;
     request->title = lcrGraphTitle(choice.title, sweep.logarithmic);
-    translateGraphTexts(*request);
     host.showGraph(*request);
 }
 

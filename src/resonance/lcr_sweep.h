@@ -25,9 +25,6 @@ inline constexpr int kLcrMaxPoints = 10000;
 
 // A graph title with the frequency scale named after it, in the language shown.
 std::string lcrGraphTitle(const char* title, bool logarithmic);
-// The curve names and unit words of a graph in the language shown (the window
-// shows them as they are).
-void translateGraphTexts(GraphRequest& request);
 
 // The values of one frequency point: impedances in ohms, phase in radians,
 // and the page's current or voltage ratio.

@@ -265,7 +265,6 @@ void SerLcr1Model::graph() {
         return;
     }
     request->title = lcrGraphTitle(choice.title, sweep.logarithmic);
-    translateGraphTexts(*request);
     host_.showGraph(*request);
 }
 

@@ -89,4 +89,11 @@ QString localizedResource(const QString& path) {
     return QFileInfo::exists(localized) ? localized : path;
 }
 
+GraphRequest shownGraph(GraphRequest request) {
+    for (std::string* text : {&request.title, &request.name1, &request.name2, &request.unitX, &request.unit1,
+                              &request.unit2})
+        *text = translated(*text);
+    return request;
+}
+
 }  // namespace qv::ui

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/language.h"
+#include "core/page_host.h"
 #include "core/translation.h"
 
 namespace qv::ui {
@@ -35,6 +36,10 @@ QString tr(const char* source, const char* disambiguation);
 QString tr(const std::string& source);
 QString tr(const QString& source);
 QStringList tr(const std::vector<std::string>& sources);
+
+// A graph request with its title, curve names and unit words in the language
+// shown, as the graph window is to show them.
+GraphRequest shownGraph(GraphRequest request);
 
 // The English text of a source text whatever the language shown (the script
 // mode names a tab in either language): its translation, or itself.

@@ -66,7 +66,9 @@ public:
     }
     // The request as the window gets it (the axis titles are painted from it),
     // then the window itself.
-    void checkGraph(const QString& where, const qv::GraphRequest& graph) {
+    // The graph as the page host hands it to its window.
+    void checkGraph(const QString& where, const qv::GraphRequest& request) {
+        const qv::GraphRequest graph = qv::ui::shownGraph(request);
         for (const std::string* text : {&graph.title, &graph.name1, &graph.name2, &graph.unitX, &graph.unit1,
                                         &graph.unit2})
             check(where + QStringLiteral(" request"), *text);
