@@ -23,7 +23,6 @@
 #include <iostream>
 
 #include "app/main_sheet.h"
-#include "app/page_table.h"
 #include "app/script_line.h"
 #include "ui/clipboard.h"
 #include "ui/translation.h"
@@ -415,17 +414,10 @@ QWidget* ScriptRunner::findControl(const std::string& idText, std::string* error
 }
 
 namespace {
-// A tab is named by its caption in either language, whatever the language shown.
-bool namesTab(int tab, const std::string& name) {
-    const auto& table = pageTable();
-    if (tab < 0 || static_cast<size_t>(tab) >= table.size()) return false;
-    const QString& caption = table[static_cast<size_t>(tab)].caption;
-    return caption.toStdString() == name || ui::englishText(caption).toStdString() == name;
-}
-// A window is named by its caption in either language: the title shown, its
-// English when it shows the source (Russian), or a source whose English it
-// shows. A title composed of pieces ("Справка Quorvit: RC цепи") is compared
-// piece by piece.
+// A tab or a window is named by its caption in either language: the caption
+// shown, its English when it shows the source (Russian), or a source whose
+// English it shows. A window title composed of pieces ("Справка Quorvit: RC
+// цепи") is compared piece by piece.
 bool namesPiece(const QString& shown, const QString& given) {
     return shown == given || ui::englishText(shown) == given || ui::englishText(given) == shown;
 }
@@ -447,7 +439,7 @@ std::string ScriptRunner::doTab(const std::vector<std::string>& w) {
     QTabWidget* tabs = sheet_->tabs();
     int index = -1;
     for (int i = 0; i < tabs->count(); ++i)
-        if (str(tabs->tabText(i)) == w[1] || namesTab(i, w[1])) index = i;
+        if (namesPiece(tabs->tabText(i), QString::fromStdString(w[1]))) index = i;
     int number = 0;
     if (index < 0 && parseIndex(w[1], &number) && number >= 1 && number <= tabs->count()) index = number - 1;
     if (index < 0) return "unknown tab " + w[1];
