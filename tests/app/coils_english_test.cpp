@@ -31,42 +31,10 @@
 #include "ui/translation.h"
 #include "views/text_window.h"
 
+#include "support/cyrillic_texts.h"
 namespace {
 
-bool cyrillic(const QString& text) {
-    static const QRegularExpression letters(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    return text.contains(letters);
-}
-
-// Collects every text with Cyrillic in it, with where it stands.
-class Offenders {
-public:
-    void check(const QString& where, const QString& text) {
-        if (cyrillic(text)) list_ << where + QStringLiteral(": \"") + text + QStringLiteral("\"");
-    }
-    void checkTree(const QString& where, QWidget* root) {
-        QList<QWidget*> widgets = root->findChildren<QWidget*>();
-        widgets.prepend(root);
-        for (QWidget* w : widgets) {
-            const QString name = where + QStringLiteral(" ") + w->metaObject()->className() + QStringLiteral(" ") +
-                                 w->objectName();
-            if (w->isWindow()) check(name + QStringLiteral(" title"), w->windowTitle());
-            check(name + QStringLiteral(" tooltip"), w->toolTip());
-            if (auto* label = qobject_cast<QLabel*>(w)) check(name, label->text());
-            if (auto* button = qobject_cast<QAbstractButton*>(w)) check(name, button->text());
-            if (auto* box = qobject_cast<QGroupBox*>(w)) check(name, box->title());
-            if (auto* edit = qobject_cast<QLineEdit*>(w)) check(name, edit->text());
-            if (auto* text = qobject_cast<QPlainTextEdit*>(w)) check(name, text->toPlainText());
-            if (auto* browser = qobject_cast<QTextBrowser*>(w)) check(name + QStringLiteral(" page"), browser->toPlainText());
-            if (auto* combo = qobject_cast<QComboBox*>(w))
-                for (int i = 0; i < combo->count(); ++i) check(name + QStringLiteral(" item"), combo->itemText(i));
-        }
-    }
-    std::string report() const { return list_.join(QStringLiteral("\n")).toStdString(); }
-
-private:
-    QStringList list_;
-};
+using Offenders = qv::testing::CyrillicTexts;
 
 template <class W>
 W* control(QWidget& page, int id) {

@@ -35,35 +35,14 @@
 #include "views/colour_code_window.h"
 #include "views/list_window.h"
 
+#include "support/cyrillic_texts.h"
 namespace {
-
-bool cyrillic(const QString& text) {
-    static const QRegularExpression letters(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    return text.contains(letters);
-}
 
 // "where: text" for every Cyrillic text of the window and its widgets.
 QStringList cyrillicTexts(QWidget* window) {
-    QStringList found;
-    auto check = [&found](const QString& where, const QString& text) {
-        if (cyrillic(text)) found << where + QStringLiteral(": ") + text;
-    };
-    check(QStringLiteral("title"), window->windowTitle());
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    for (QWidget* w : widgets) {
-        const QString name = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
-        check(name + QStringLiteral(" tooltip"), w->toolTip());
-        if (auto* label = qobject_cast<QLabel*>(w)) check(name, label->text());
-        if (auto* button = qobject_cast<QAbstractButton*>(w)) check(name, button->text());
-        if (auto* box = qobject_cast<QGroupBox*>(w)) check(name, box->title());
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) check(name, edit->text());
-        if (auto* combo = qobject_cast<QComboBox*>(w))
-            for (int i = 0; i < combo->count(); ++i) check(name + QStringLiteral(" item"), combo->itemText(i));
-        if (auto* tree = qobject_cast<QTreeWidget*>(w))
-            for (int column = 0; column < tree->columnCount(); ++column)
-                check(name + QStringLiteral(" heading"), tree->headerItem()->text(column));
-    }
-    return found;
+    qv::testing::CyrillicTexts found;
+    found.checkTree(QString(), window);
+    return found.list();
 }
 
 class ResistorWindowsInEnglish : public ::testing::Test {

@@ -35,38 +35,15 @@
 #include "ui/translation.h"
 #include "views/graph_window.h"
 
+#include "support/cyrillic_texts.h"
 namespace {
 
-bool cyrillic(const QString& text) {
-    static const QRegularExpression letters(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    return text.contains(letters);
-}
+using qv::testing::cyrillic;
 
-class Offenders {
+class Offenders : public qv::testing::CyrillicTexts {
 public:
-    void check(const QString& where, const QString& text) {
-        if (cyrillic(text)) list_ << where + QStringLiteral(": \"") + text + QStringLiteral("\"");
-    }
-    void check(const QString& where, const std::string& text) { check(where, QString::fromStdString(text)); }
-    void checkTree(const QString& where, QWidget* root) {
-        QList<QWidget*> widgets = root->findChildren<QWidget*>();
-        widgets.prepend(root);
-        for (QWidget* w : widgets) {
-            const QString name = where + QStringLiteral(" ") + w->metaObject()->className() + QStringLiteral(" ") +
-                                 w->objectName();
-            if (w->isWindow()) check(name + QStringLiteral(" title"), w->windowTitle());
-            check(name + QStringLiteral(" tooltip"), w->toolTip());
-            if (auto* label = qobject_cast<QLabel*>(w)) check(name, label->text());
-            if (auto* button = qobject_cast<QAbstractButton*>(w)) check(name, button->text());
-            if (auto* box = qobject_cast<QGroupBox*>(w)) check(name, box->title());
-            if (auto* edit = qobject_cast<QLineEdit*>(w)) check(name, edit->text());
-            if (auto* combo = qobject_cast<QComboBox*>(w))
-                for (int i = 0; i < combo->count(); ++i) check(name + QStringLiteral(" item"), combo->itemText(i));
-        }
-    }
-    // The request as the window gets it (the axis titles are painted from it),
-    // then the window itself.
-    // The graph as the page host hands it to its window.
+    // The graph as the page host hands it to its window (the axis titles are
+    // painted from it), then the window itself.
     void checkGraph(const QString& where, const qv::GraphRequest& request) {
         const qv::GraphRequest graph = qv::ui::shownGraph(request);
         for (const std::string* text : {&graph.title, &graph.name1, &graph.name2, &graph.unitX, &graph.unit1,
@@ -75,11 +52,6 @@ public:
         qv::views::GraphWindow window(graph);
         checkTree(where, &window);
     }
-    std::string report() const { return list_.join(QStringLiteral("\n")).toStdString(); }
-    bool empty() const { return list_.isEmpty(); }
-
-private:
-    QStringList list_;
 };
 
 template <typename W>
