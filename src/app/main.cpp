@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <clocale>
 #include <csignal>
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         } else if (args[i] == "--lang" && i + 1 < args.size() && qv::languageOfCode(args[i + 1].toStdString())) {
             language = qv::languageOfCode(args[++i].toStdString());
         } else {
-            std::cerr << "usage: quorvit [--script FILE] [--lang ru|en]\n";
+            std::fputs("usage: quorvit [--script FILE] [--lang ru|en]\n", stderr);
             return 2;
         }
     }
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     if (!scriptPath.isEmpty()) {
         auto lines = qv::app::ScriptRunner::readScript(scriptPath);
         if (!lines) {
-            std::cerr << "quorvit: cannot read script " << scriptPath.toStdString() << "\n";
+            std::fprintf(stderr, "quorvit: cannot read script %s\n", scriptPath.toLocal8Bit().constData());
             return 2;
         }
         runner = std::make_unique<qv::app::ScriptRunner>(std::move(*lines));

@@ -20,7 +20,7 @@
 #include <QTreeWidget>
 #include <QValidator>
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 #include "app/main_sheet.h"
 #include "app/script_line.h"
@@ -73,15 +73,10 @@ ScriptRunner::ScriptRunner(std::vector<std::string> lines, QObject* parent) : QO
 ScriptRunner::~ScriptRunner() = default;
 
 std::optional<std::vector<std::string>> ScriptRunner::readScript(const QString& path) {
-    std::string content;
-    if (path == "-") {
-        std::string line;
-        while (std::getline(std::cin, line)) content += line + "\n";
-    } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-        content = file.readAll().toStdString();
-    }
+    QFile file(path);
+    const bool opened = path == "-" ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
+    if (!opened) return std::nullopt;
+    const std::string content = file.readAll().toStdString();
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < content.size()) {
@@ -103,7 +98,14 @@ void ScriptRunner::scheduleNext() {
     QTimer::singleShot(0, this, &ScriptRunner::step);
 }
 
-void ScriptRunner::print(const std::string& line) { std::cout << line << '\n' << std::flush; }
+// Written through stdio, not <iostream>, whose static set-up every start
+// would pay for; each line is flushed as soon as it is written.
+void ScriptRunner::print(const std::string& line) {
+    if (output_) return output_(line);
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
 
 void ScriptRunner::fail(const std::string& text) {
     print("FAIL " + text);

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     }
     // Starts carrying out the lines once the event loop runs.
     void start();
+    // Where the printed lines go (each without its line end); standard
+    // output, flushed line by line, unless set.
+    void setOutput(std::function<void(const std::string&)> output) { output_ = std::move(output); }
     // 0: every line carried out, no FAIL; 1: a FAIL was printed; 2: an ERROR ended the run.
     int exitCode() const { return exitCode_; }
 
@@ -81,6 +85,7 @@ private:
     std::string execute(const std::vector<std::string>& words);
     void fail(const std::string& text);
     void print(const std::string& line);
+    std::function<void(const std::string&)> output_;
     void finish();
 
     QWidget* currentWindow() const;

@@ -1,7 +1,6 @@
 #include "core/number_reader.h"
 #include "core/translation.h"
 
-#include <muParser.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "core/constants.h"
 #include "core/text_parse.h"
 #include "core/angles.h"
+#include "core/arithmetic.h"
 
 namespace qv {
 
@@ -352,17 +352,9 @@ std::optional<double> evaluate(const Expression& e, const DisplayUnit& unit) {
     std::vector<double> values;
     values.reserve(e.operands.size());
     for (const Operand& o : e.operands) values.push_back(absolute ? siValue(o) : o.number);
-    double result = 0;
-    try {
-        mu::Parser parser;
-        parser.DefineConst("pi", kPi);
-        for (size_t k = 0; k < values.size(); ++k) parser.DefineVar("v" + std::to_string(k), &values[k]);
-        parser.SetExpr(e.muText);
-        result = parser.Eval();
-        if (parser.GetNumResults() != 1) return std::nullopt;
-    } catch (const mu::Parser::exception_type&) {
-        return std::nullopt;
-    }
+    std::optional<double> computed = evaluateArithmetic(e.muText, values, kPi);
+    if (!computed) return std::nullopt;
+    double result = *computed;
     if (absolute) result = timesPowerOf10(result / unit.mantissa, -unit.exponent);
     return result;
 }

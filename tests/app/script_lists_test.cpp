@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
-#include <iostream>
-#include <sstream>
 
 #include "app/main_sheet.h"
 #include "app/probe_page.h"
@@ -31,13 +29,12 @@ struct ScriptResult {
 ScriptResult runScript(qv::app::QtHostFactory& hosts, const std::vector<std::string>& lines) {
     qv::app::ScriptRunner runner(lines);
     hosts.setObserver(&runner);
-    std::ostringstream captured;
-    std::streambuf* saved = std::cout.rdbuf(captured.rdbuf());
+    std::string captured;
+    runner.setOutput([&captured](const std::string& line) { captured += line + '\n'; });
     runner.start();
     QApplication::exec();
-    std::cout.rdbuf(saved);
     hosts.setObserver(nullptr);
-    return {captured.str(), runner.exitCode()};
+    return {captured, runner.exitCode()};
 }
 
 qv::ListWindowRequest unsortedList() {

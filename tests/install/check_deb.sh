@@ -24,7 +24,7 @@ extra=$(grep -vxF -f <(printf '%s\n' "${expected[@]}") "$work/files" | grep -v '
 [ -z "$extra" ] || fail "the package holds files it should not: $extra"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6svg6 libqt6gui6 libqt6core6; do
+for lib in libqt6widgets6 libqt6svg6 libqt6gui6 libqt6core6 libmuparser; do
   echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = quorvit ] || fail "package name"
