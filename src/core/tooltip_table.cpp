@@ -1,15 +1,19 @@
 #include "core/tooltip_table.h"
 
-#include <sstream>
 
 namespace qv {
 
 TooltipTable parseTooltipTable(const std::string& text) {
     TooltipTable table;
-    std::istringstream in(text);
-    std::string line;
+    // Split by hand rather than through a string stream: the tables are read
+    // while the first page is built, and a stream's locale set-up would cost
+    // the start more than the table does.
     int number = 0;
-    while (std::getline(in, line)) {
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
