@@ -121,7 +121,10 @@ struct Multiple {
 // nothing (empty), the display unit, "R" (ohms), a base unit with or without
 // a prefix, or a prefix alone.
 std::optional<Multiple> suffixMultiple(const std::u32string& suffix, const DisplayUnit& unit) {
-    if (!unit.symbol.empty() && suffix == toCodePoints(unit.symbol)) return Multiple{unit.mantissa, unit.exponent};
+    // The field's own unit, as the source names it or as its label shows it
+    // in the language shown ("С" is "°C" in English).
+    if (!unit.symbol.empty() && (suffix == toCodePoints(unit.symbol) || suffix == toCodePoints(translated(unit.symbol))))
+        return Multiple{unit.mantissa, unit.exponent};
     if (suffix == U"R" && (unit.quantity == Quantity::Resistance || unit.quantity == Quantity::None))
         return Multiple{};
     for (const BaseUnit& base : baseUnits(unit.quantity)) {

@@ -9,6 +9,7 @@
 #include "core/number_reader.h"
 #include "core/text_format.h"
 #include "core/text_parse.h"
+#include "core/translation.h"
 
 using namespace qv;
 
@@ -126,6 +127,23 @@ TEST(NumberReader, TheHenryMayBeTypedAsG) {
         ASSERT_TRUE(v.has_value());
         EXPECT_NEAR(*v, c.value, std::fabs(c.value) * 1e-12);
     }
+}
+
+// A field's own unit is read as its label shows it in the language shown as
+// well as under its source name: the wire temperature's "С" is "°C" in
+// English, and "20°C" is what an English user types after reading the label.
+std::string celsiusInEnglish(const char* source) { return std::strcmp(source, "С") == 0 ? "°C" : source; }
+
+TEST(NumberReader, AFieldsOwnUnitIsReadAsItsLabelShowsIt) {
+    const DisplayUnit celsius = DisplayUnit::scaled(Quantity::Other, "С", 1);
+    EXPECT_EQ(readNumberField("20С", celsius), 20);
+    EXPECT_FALSE(readNumberField("20°C", celsius).has_value());
+    qv::setTextLookup(&celsiusInEnglish);
+    EXPECT_EQ(readNumberField("20°C", celsius), 20);
+    EXPECT_EQ(readNumberField("20 °C", celsius), 20);
+    EXPECT_EQ(readNumberField("20С", celsius), 20);
+    EXPECT_FALSE(readNumberField("20°F", celsius).has_value());
+    qv::setTextLookup(nullptr);
 }
 
 TEST(NumberReader, ARemainingPrefixConvertsExactly) {
