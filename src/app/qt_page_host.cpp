@@ -70,9 +70,13 @@ void QtPageHost::placeListBeside(int left, int right) {
     if (l == lists_.end() || r == lists_.end() || !l->second || !r->second) return;
     // The pair stands beside the main window as one block, left one first.
     r->second->resize(l->second->size());
-    const QRect frame = l->second->frameGeometry();
-    placeBesideOwner(l->second, QSize(2 * frame.width(), frame.height()));
-    r->second->move(l->second->frameGeometry().right() + 1, l->second->frameGeometry().top());
+    QWidget* main = owner();
+    const QScreen* screen = main ? main->screen() : nullptr;
+    if (!screen) return;
+    const auto [first, second] =
+        views::placePairBeside(main->frameGeometry(), l->second->frameGeometry().size(), screen->availableGeometry());
+    l->second->move(first);
+    r->second->move(second);
 }
 
 void QtPageHost::placeBesideOwner(QWidget* window, QSize block) {

@@ -1,6 +1,7 @@
 #include "views/window_placement.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qv::views {
 
@@ -13,7 +14,25 @@ int clampInto(int at, int length, int lo, int hi) {
 
 }  // namespace
 
+std::optional<QPoint> placeWholeBeside(const QRect& main, const QSize& size, const QRect& screen) {
+    const int screenRight = screen.left() + screen.width();
+    const int screenBottom = screen.top() + screen.height();
+    const int mainRight = main.left() + main.width();
+    const int mainBottom = main.top() + main.height();
+    const int level = clampInto(main.top(), size.height(), screen.top(), screenBottom);
+    const int levelX = clampInto(main.left(), size.width(), screen.left(), screenRight);
+    // A window taller (or wider) than the screen fits on no side.
+    const bool fitsAcross = size.height() <= screen.height();
+    const bool fitsDown = size.width() <= screen.width();
+    if (fitsAcross && size.width() <= screenRight - mainRight) return QPoint(mainRight, level);
+    if (fitsAcross && size.width() <= main.left() - screen.left()) return QPoint(main.left() - size.width(), level);
+    if (fitsDown && size.height() <= screenBottom - mainBottom) return QPoint(levelX, mainBottom);
+    if (fitsDown && size.height() <= main.top() - screen.top()) return QPoint(levelX, main.top() - size.height());
+    return std::nullopt;
+}
+
 QPoint placeBeside(const QRect& main, const QSize& size, const QRect& screen) {
+    if (const std::optional<QPoint> whole = placeWholeBeside(main, size, screen)) return *whole;
     const int screenRight = screen.left() + screen.width();
     const int screenBottom = screen.top() + screen.height();
     const int mainRight = main.left() + main.width();
@@ -22,13 +41,8 @@ QPoint placeBeside(const QRect& main, const QSize& size, const QRect& screen) {
     const int roomLeft = main.left() - screen.left();
     const int roomBelow = screenBottom - mainBottom;
     const int roomAbove = main.top() - screen.top();
-
     const int level = clampInto(main.top(), size.height(), screen.top(), screenBottom);
     const int levelX = clampInto(main.left(), size.width(), screen.left(), screenRight);
-    if (size.width() <= roomRight) return {mainRight, level};
-    if (size.width() <= roomLeft) return {main.left() - size.width(), level};
-    if (size.height() <= roomBelow) return {levelX, mainBottom};
-    if (size.height() <= roomAbove) return {levelX, main.top() - size.height()};
 
     // Nowhere whole: the side with the most room, the window kept on the screen.
     const int best = std::max({roomRight, roomLeft, roomBelow, roomAbove});
@@ -36,6 +50,17 @@ QPoint placeBeside(const QRect& main, const QSize& size, const QRect& screen) {
     if (best == roomLeft) return {screen.left(), level};
     if (best == roomBelow) return {levelX, clampInto(mainBottom, size.height(), screen.top(), screenBottom)};
     return {levelX, screen.top()};
+}
+
+std::pair<QPoint, QPoint> placePairBeside(const QRect& main, const QSize& size, const QRect& screen) {
+    const QSize row(2 * size.width(), size.height());
+    if (const std::optional<QPoint> at = placeWholeBeside(main, row, screen))
+        return {*at, *at + QPoint(size.width(), 0)};
+    const QSize column(size.width(), 2 * size.height());
+    if (const std::optional<QPoint> at = placeWholeBeside(main, column, screen))
+        return {*at, *at + QPoint(0, size.height())};
+    const QPoint at = placeBeside(main, row, screen);
+    return {at, at + QPoint(size.width(), 0)};
 }
 
 }  // namespace qv::views

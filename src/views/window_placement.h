@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <utility>
 
 namespace qv::views {
 
@@ -15,5 +16,11 @@ namespace qv::views {
 // with the main window's as far as the screen allows. When it fits on no
 // side it goes to the side with the most room, kept on the screen.
 QPoint placeBeside(const QRect& main, const QSize& size, const QRect& screen);
+
+// The top-left corners of two windows of frame size size that belong
+// together (the first one read first): side by side as one row where the row
+// fits on a side, else one above the other where that column fits on a side,
+// else the row on the side with the most room.
+std::pair<QPoint, QPoint> placePairBeside(const QRect& main, const QSize& size, const QRect& screen);
 
 }  // namespace qv::views
