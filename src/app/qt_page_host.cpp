@@ -68,7 +68,8 @@ void QtPageHost::placeListBeside(int left, int right) {
     auto l = lists_.find(left);
     auto r = lists_.find(right);
     if (l == lists_.end() || r == lists_.end() || !l->second || !r->second) return;
-    // The pair stands beside the main window as one block, left one first.
+    // The pair stands beside the main window together, the left one first:
+    // as a row, or as a column where only that fits.
     r->second->resize(l->second->size());
     QWidget* main = owner();
     const QScreen* screen = main ? main->screen() : nullptr;

@@ -85,7 +85,6 @@ private:
     std::string execute(const std::vector<std::string>& words);
     void fail(const std::string& text);
     void print(const std::string& line);
-    std::function<void(const std::string&)> output_;
     void finish();
 
     QWidget* currentWindow() const;
@@ -112,6 +111,7 @@ private:
     std::string doScreenshot(const std::vector<std::string>& w);
 
     std::vector<std::string> lines_;
+    std::function<void(const std::string&)> output_;  // where print() writes; stdout when empty
     size_t next_ = 0;          // index of the next line to carry out
     size_t currentLine_ = 0;   // 1-based number of the line being carried out
     bool scheduled_ = false;

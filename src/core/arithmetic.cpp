@@ -22,16 +22,16 @@ struct MuParserLibrary {
 };
 
 template <class F>
-bool lookUp(void *handle, const char *name, F &function) {
+bool lookUp(void* handle, const char* name, F& function) {
     function = reinterpret_cast<F>(dlsym(handle, name));
     return function != nullptr;
 }
 
-const MuParserLibrary *library() {
+const MuParserLibrary* library() {
     static const std::optional<MuParserLibrary> opened = []() -> std::optional<MuParserLibrary> {
         // The file name the build linked against, found as the system finds
         // a linked library; the handle stays open for the rest of the run.
-        void *handle = dlopen(QV_MUPARSER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        void* handle = dlopen(QV_MUPARSER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
         if (!handle) return std::nullopt;
         MuParserLibrary f;
         if (!lookUp(handle, "mupCreate", f.create) || !lookUp(handle, "mupRelease", f.release) ||
@@ -48,8 +48,8 @@ const MuParserLibrary *library() {
 
 }  // namespace
 
-std::optional<double> evaluateArithmetic(const std::string &expression, const std::vector<double> &values, double pi) {
-    const MuParserLibrary *mu = library();
+std::optional<double> evaluateArithmetic(const std::string& expression, const std::vector<double>& values, double pi) {
+    const MuParserLibrary* mu = library();
     if (!mu) return std::nullopt;
     // The library keeps an error flag per parser instead of throwing; each
     // step is checked before the next.
@@ -63,7 +63,7 @@ std::optional<double> evaluateArithmetic(const std::string &expression, const st
     mu->setExpr(parser.get(), expression.c_str());
     if (mu->error(parser.get())) return std::nullopt;
     int results = 0;
-    const double *result = mu->evalMulti(parser.get(), &results);
+    const double* result = mu->evalMulti(parser.get(), &results);
     if (mu->error(parser.get()) || !result || results != 1) return std::nullopt;
     return *result;
 }

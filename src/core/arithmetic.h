@@ -15,6 +15,6 @@ namespace qv {
 // linked: loading it also loads OpenMP and sets up the standard streams,
 // which every start would otherwise pay for in time and memory although most
 // sessions never type an expression.
-std::optional<double> evaluateArithmetic(const std::string &expression, const std::vector<double> &values, double pi);
+std::optional<double> evaluateArithmetic(const std::string& expression, const std::vector<double>& values, double pi);
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 #include "core/number_reader.h"
 #include "core/translation.h"
 
-
 #include <cmath>
 #include <cstdlib>
 #include <vector>

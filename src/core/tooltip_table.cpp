@@ -1,6 +1,5 @@
 #include "core/tooltip_table.h"
 
-
 namespace qv {
 
 TooltipTable parseTooltipTable(const std::string& text) {

@@ -12,8 +12,8 @@ int clampInto(int at, int length, int lo, int hi) {
     return std::max(lo, std::min(at, hi - length));
 }
 
-}  // namespace
-
+// Where a window of that size stands whole beside the main window: to its
+// right, left, below or above, in that order; nothing when no side has room.
 std::optional<QPoint> placeWholeBeside(const QRect& main, const QSize& size, const QRect& screen) {
     const int screenRight = screen.left() + screen.width();
     const int screenBottom = screen.top() + screen.height();
@@ -21,15 +21,14 @@ std::optional<QPoint> placeWholeBeside(const QRect& main, const QSize& size, con
     const int mainBottom = main.top() + main.height();
     const int level = clampInto(main.top(), size.height(), screen.top(), screenBottom);
     const int levelX = clampInto(main.left(), size.width(), screen.left(), screenRight);
-    // A window taller (or wider) than the screen fits on no side.
-    const bool fitsAcross = size.height() <= screen.height();
-    const bool fitsDown = size.width() <= screen.width();
-    if (fitsAcross && size.width() <= screenRight - mainRight) return QPoint(mainRight, level);
-    if (fitsAcross && size.width() <= main.left() - screen.left()) return QPoint(main.left() - size.width(), level);
-    if (fitsDown && size.height() <= screenBottom - mainBottom) return QPoint(levelX, mainBottom);
-    if (fitsDown && size.height() <= main.top() - screen.top()) return QPoint(levelX, main.top() - size.height());
+    if (size.width() <= screenRight - mainRight) return QPoint(mainRight, level);
+    if (size.width() <= main.left() - screen.left()) return QPoint(main.left() - size.width(), level);
+    if (size.height() <= screenBottom - mainBottom) return QPoint(levelX, mainBottom);
+    if (size.height() <= main.top() - screen.top()) return QPoint(levelX, main.top() - size.height());
     return std::nullopt;
 }
+
+}  // namespace
 
 QPoint placeBeside(const QRect& main, const QSize& size, const QRect& screen) {
     if (const std::optional<QPoint> whole = placeWholeBeside(main, size, screen)) return *whole;
@@ -56,9 +55,12 @@ std::pair<QPoint, QPoint> placePairBeside(const QRect& main, const QSize& size, 
     const QSize row(2 * size.width(), size.height());
     if (const std::optional<QPoint> at = placeWholeBeside(main, row, screen))
         return {*at, *at + QPoint(size.width(), 0)};
+    // A column taller than the screen would not stand beside the main window.
     const QSize column(size.width(), 2 * size.height());
-    if (const std::optional<QPoint> at = placeWholeBeside(main, column, screen))
-        return {*at, *at + QPoint(0, size.height())};
+    if (column.height() <= screen.height()) {
+        if (const std::optional<QPoint> at = placeWholeBeside(main, column, screen))
+            return {*at, *at + QPoint(0, size.height())};
+    }
     const QPoint at = placeBeside(main, row, screen);
     return {at, at + QPoint(size.width(), 0)};
 }
