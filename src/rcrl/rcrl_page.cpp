@@ -23,12 +23,11 @@ using qv::ui::Captioned;
 // The fields that show "%1.4g" texts.
 const std::string kFourDigits = qv::ui::widestNumber(4);
 
-// Every caption of the scales as the page shows it (the unit labels take the
-// width of the widest in the language shown).
+// Every caption of the scales, in the source language: the unit labels
+// translate them to take the width of the widest as the page shows it.
 std::vector<std::string> symbolsOf(std::initializer_list<const std::vector<std::string>*> lists) {
     std::vector<std::string> symbols;
-    for (const std::vector<std::string>* list : lists)
-        for (const std::string& symbol : *list) symbols.push_back(qv::ui::tr(symbol).toStdString());
+    for (const std::vector<std::string>* list : lists) symbols.insert(symbols.end(), list->begin(), list->end());
     return symbols;
 }
 

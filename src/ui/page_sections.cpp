@@ -148,11 +148,8 @@ void putUnitBeside(QWidget* holder, int fieldId, const std::vector<std::string>&
     // The pair is made inside the field's own window, so that the field
     // keeps its place in the focus chain when it moves into the pair.
     auto* pair = new QWidget(parent);
-    auto* row = new QHBoxLayout(pair);
-    row->setContentsMargins(0, 0, 0, 0);
     delete parent->layout()->replaceWidget(field, pair);
-    row->addWidget(field, 1);
-    row->addWidget(makeSizedUnitLabel(fieldId, symbols));
+    pair->setLayout(fieldWithUnit(field, fieldId, symbols));
 }
 
 void putUnitsBeside(QWidget* page, const FieldCatalogue& catalogue) {
