@@ -217,9 +217,7 @@ void MainSheet::openHelpMenu() {
         connect(helpMenu_, &QMenu::triggered, this, [&chosen](QAction* a) { chosen = a->data().toInt(); });
     QPoint at = helpButton_->mapToGlobal(QPoint(helpButton_->width(), helpButton_->height()));
     at.rx() -= helpMenu_->sizeHint().width();
-    if (ui::AutomationObserver* observer = hosts_.observer()) observer->popupOpened(helpMenu_);
-    helpMenu_->exec(at);
-    if (ui::AutomationObserver* observer = hosts_.observer()) observer->popupClosed();
+    ui::runPopup(helpMenu_, at, hosts_.observer());
     disconnect(connection);
     if (chosen != 0) windowMenuCommand(chosen);
 }

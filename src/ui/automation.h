@@ -7,6 +7,9 @@
 #include <QString>
 #include <optional>
 
+class QMenu;
+class QPoint;
+
 namespace qv::ui {
 
 class AutomationObserver {
@@ -32,5 +35,8 @@ public:
 
 // Runs a dialog modally, telling the observer (if any) when it opens and closes.
 int runModal(QDialog* dialog, AutomationObserver* observer);
+// Runs a popup menu at a global position, telling the observer (if any) when
+// it opens and closes.
+void runPopup(QMenu* menu, const QPoint& at, AutomationObserver* observer);
 
 }  // namespace qv::ui

@@ -20,9 +20,7 @@ int runPopupMenu(QWidget* anchor, const std::vector<MenuItem>& items, Automation
     }
     const QPoint corner = anchor->mapToGlobal(QPoint(0, 0));
     const QPoint at(corner.x() - menu.sizeHint().width() / 2, corner.y());
-    if (observer) observer->popupOpened(&menu);
-    menu.exec(at);
-    if (observer) observer->popupClosed();
+    runPopup(&menu, at, observer);
     return chosen;
 }
 

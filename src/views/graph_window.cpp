@@ -353,9 +353,7 @@ void GraphWindow::contextMenuEvent(QContextMenuEvent* event) {
             QMetaObject::invokeMethod(this, [this, command] { contextCommand(command); }, Qt::QueuedConnection);
         });
     }
-    if (observer_) observer_->popupOpened(&menu);
-    menu.exec(event->globalPos());
-    if (observer_) observer_->popupClosed();
+    ui::runPopup(&menu, event->globalPos(), observer_);
 }
 
 bool GraphWindow::contextCommand(int command) {
