@@ -2,7 +2,6 @@
 #include "ui/translation.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <QHBoxLayout>
@@ -24,16 +23,14 @@ namespace {
 // Pictures are drawn in black on white or transparent; the help shows them in
 // the browser's text colour on its base colour, as the tabs do, so that they
 // read on a dark palette too.
-QImage renderSvg(const QString& path, qreal ratio, const QColor& ink, const QColor& paper) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QSvgRenderer renderer(recolouredSvg(file.readAll(), ink, paper));
+QImage renderSvg(const QString& path, qreal ratio, const QPalette& palette) {
+    QSvgRenderer renderer(svgInPalette(path, palette));
     if (!renderer.isValid()) return {};
     const QSize size = renderer.defaultSize();
     if (size.isEmpty()) return {};
     const qreal scale = std::clamp(ratio, 1.0, 4.0);
     QImage image((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(paper);
+    image.fill(palette.color(QPalette::Active, QPalette::Base));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
@@ -63,11 +60,9 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
         return helpPage(QFileInfo(name.path()).completeBaseName()).html;
     }
     if (type == QTextDocument::ImageResource && path.endsWith(".svg")) {
-        // A picture is drawn once per page: in the active colours, as the
-        // window is while the user reads it (some styles grey out inactive text).
-        const QPalette& p = palette();
-        QImage image = renderSvg(path, devicePixelRatioF(), p.color(QPalette::Active, QPalette::Text),
-                                 p.color(QPalette::Active, QPalette::Base));
+        // A picture is drawn once per page, in the colours the window has
+        // while the user reads it.
+        QImage image = renderSvg(path, devicePixelRatioF(), palette());
         if (!image.isNull()) return image;
     }
     return QTextBrowser::loadResource(type, name);

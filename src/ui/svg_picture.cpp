@@ -67,17 +67,18 @@ void SvgPicture::setResource(int resource) {
     updateGeometry();
 }
 
-void SvgPicture::load() {
-    const QString path = resourcePath(resource_);
+QByteArray svgInPalette(const QString& path, const QPalette& palette) {
     QFile file(path);
-    QByteArray svg;
-    if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) svg = file.readAll();
-    // The active colours whether or not the window is active: the picture is
-    // loaded once, and some styles grey out an inactive window's text.
-    const QPalette& p = palette();
-    if (svg.isEmpty() || !renderer_.load(recolouredSvg(svg, p.color(QPalette::Active, QPalette::Text),
-                                                       p.color(QPalette::Active, QPalette::Base))))
-        renderer_.load(QByteArray());
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray svg = file.readAll();
+    if (svg.isEmpty()) return {};
+    return recolouredSvg(svg, palette.color(QPalette::Active, QPalette::Text),
+                         palette.color(QPalette::Active, QPalette::Base));
+}
+
+void SvgPicture::load() {
+    const QByteArray svg = svgInPalette(resourcePath(resource_), palette());
+    if (svg.isEmpty() || !renderer_.load(svg)) renderer_.load(QByteArray());
     renderer_.setAspectRatioMode(Qt::KeepAspectRatio);
     drawn_ = QPixmap();
     update();

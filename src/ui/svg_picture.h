@@ -43,6 +43,12 @@ private:
 // colours stay.
 QByteArray recolouredSvg(const QByteArray& svg, const QColor& ink, const QColor& paper);
 
+// The SVG file at path recoloured in the palette's active Text as ink and
+// active Base as paper, whether or not the window is active (some styles grey
+// out an inactive window's text, and a picture is drawn once); empty when the
+// file cannot be read.
+QByteArray svgInPalette(const QString& path, const QPalette& palette);
+
 // A picture that takes at least the given size.
 SvgPicture* makePicture(int resource, QSize minimum);
 
