@@ -53,7 +53,7 @@ void QtPageHost::openList(int slot, const ListWindowRequest& request) {
     lists_[slot] = window;
     if (!request.visible) return;
     window->show();
-    placeBesideOwner(window, window->frameGeometry().size());
+    placeBesideOwner(window);
     if (ui::AutomationObserver* shown = observer()) shown->windowShown(window);
 }
 
@@ -71,21 +71,23 @@ void QtPageHost::placeListBeside(int left, int right) {
     // The pair stands beside the main window together, the left one first:
     // as a row, or as a column where only that fits.
     r->second->resize(l->second->size());
-    QWidget* main = owner();
-    const QScreen* screen = main ? main->screen() : nullptr;
-    if (!screen) return;
-    const auto [first, second] =
-        views::placePairBeside(main->frameGeometry(), l->second->frameGeometry().size(), screen->availableGeometry());
+    const std::optional<std::pair<QRect, QRect>> room = ownerAndScreen();
+    if (!room) return;
+    const auto [first, second] = views::placePairBeside(room->first, l->second->frameGeometry().size(), room->second);
     l->second->move(first);
     r->second->move(second);
 }
 
-void QtPageHost::placeBesideOwner(QWidget* window, QSize block) {
-    QWidget* main = owner();
-    if (!main) return;
-    const QScreen* screen = main->screen();
-    if (!screen) return;
-    window->move(views::placeBeside(main->frameGeometry(), block, screen->availableGeometry()));
+std::optional<std::pair<QRect, QRect>> QtPageHost::ownerAndScreen() const {
+    const QWidget* main = owner();
+    const QScreen* screen = main ? main->screen() : nullptr;
+    if (!screen) return std::nullopt;
+    return std::make_pair(main->frameGeometry(), screen->availableGeometry());
+}
+
+void QtPageHost::placeBesideOwner(QWidget* window) {
+    if (const std::optional<std::pair<QRect, QRect>> room = ownerAndScreen())
+        window->move(views::placeBeside(room->first, window->frameGeometry().size(), room->second));
 }
 
 void QtPageHost::showText(const std::string& text) {

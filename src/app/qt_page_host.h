@@ -4,9 +4,12 @@
 // menus, focus and help. One host per page; it owns the page's list windows.
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "core/page_host.h"
 #include "ui/host_factory.h"
@@ -43,8 +46,10 @@ public:
 private:
     // The window that owns the modal windows of the page.
     QWidget* owner() const;
-    // Moves a list window (or the block of a pair, block wide) beside the main window.
-    void placeBesideOwner(QWidget* window, QSize block);
+    // The main window's frame and its screen's available area; nothing without a screen.
+    std::optional<std::pair<QRect, QRect>> ownerAndScreen() const;
+    // Moves a list window beside the main window.
+    void placeBesideOwner(QWidget* window);
 
     ui::AutomationObserver* observer() const { return hosts_.observer(); }
 
