@@ -30,9 +30,10 @@ void setSourceItems(QComboBox* combo, const QStringList& sources) {
     for (int i = 0; i < combo->count(); ++i) combo->setItemData(i, sources[i], kSourceTextRole);
 }
 
+QString sourceOrShown(const QVariant& kept, const QString& shown) { return kept.isValid() ? kept.toString() : shown; }
+
 QString sourceItem(const QComboBox* combo, int index) {
-    const QVariant kept = combo->itemData(index, kSourceTextRole);
-    return kept.isValid() ? kept.toString() : combo->itemText(index);
+    return sourceOrShown(combo->itemData(index, kSourceTextRole), combo->itemText(index));
 }
 
 }  // namespace qv::ui

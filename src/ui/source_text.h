@@ -6,6 +6,7 @@
 #include <QString>
 #include <Qt>
 
+class QVariant;
 class QWidget;
 class QComboBox;
 
@@ -18,6 +19,10 @@ QString keepSourceCaption(QWidget* widget, const QString& source);
 // The source of the caption a widget shows now: the one kept, while it still
 // shows that one's translation; otherwise the text shown itself.
 QString sourceCaption(const QWidget* widget, const QString& shown);
+
+// The source kept in an item's kSourceTextRole, or the text it shows when it
+// keeps none (an item the program did not translate).
+QString sourceOrShown(const QVariant& kept, const QString& shown);
 
 // Replaces a combo's items by translated sources, each source kept with its item.
 void setSourceItems(QComboBox* combo, const QStringList& sources);

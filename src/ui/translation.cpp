@@ -20,7 +20,6 @@ public:
     QString translate(const char*, const char* source, const char* disambiguation, int n) const override {
         return QTranslator::translate(kTextContext, source, disambiguation, n);
     }
-    bool isEmpty() const override { return QTranslator::isEmpty(); }
 };
 
 std::string lookUp(const char* source) { return tr(source).toStdString(); }

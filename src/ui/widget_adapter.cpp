@@ -240,8 +240,7 @@ class ListBoxAdapter : public AdapterFor<QListWidget> {
     }
     void pullAs(QListWidget* w, Control& c) const override { pullSelection(w, c); }
     static QString sourceOf(const QListWidgetItem* item) {
-        const QVariant kept = item->data(kSourceTextRole);
-        return kept.isValid() ? kept.toString() : item->text();
+        return sourceOrShown(item->data(kSourceTextRole), item->text());
     }
     void pushAs(QListWidget* w, const Control& c) const override {
         QStringList items = qstrings(c.items);
@@ -268,10 +267,8 @@ class ListControlAdapter : public AdapterFor<QTreeWidget> {
         for (int i = 0; i < w->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = w->topLevelItem(i);
             QStringList cells;
-            for (int col = 0; col < w->columnCount(); ++col) {
-                const QVariant kept = item->data(col, kSourceTextRole);
-                cells << (kept.isValid() ? kept.toString() : item->text(col));
-            }
+            for (int col = 0; col < w->columnCount(); ++col)
+                cells << sourceOrShown(item->data(col, kSourceTextRole), item->text(col));
             result.push_back(str(cells.join('\t')));
         }
         return result;
